@@ -1,0 +1,53 @@
+#include "platform/temporary_file.h"
+
+#include <unistd.h>
+
+#include <random>
+
+namespace telva {
+namespace {
+
+constexpr int kReadWriteForAll = 0666;  // Before the process's own mask.
+
+std::wstring RandomGuid() {
+  std::random_device random;
+  std::wstring guid = L"{XXXXXXXX-XXXX-4XXX-8XXX-XXXXXXXXXXXX}";
+  for (wchar_t& digit : guid) {
+    if (digit == L'X') digit = L"0123456789ABCDEF"[random() % 16];
+  }
+  return guid;
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(std::wstring_view neighbour, std::wstring_view extension)
+    : path_(neighbour.substr(0, neighbour.find_last_of(kPathSeparators) + 1)) {
+  path_.append(RandomGuid()).append(extension);
+
+  // The C runtime of Windows has no exclusive mode for _wfopen.
+  const int descriptor =
+      _wopen(Path(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY | O_NOINHERIT, kReadWriteForAll);
+  if (descriptor < 0) return;
+  exists_ = true;
+  stream_.reset(fdopen(descriptor, "wb"));
+  if (!stream_) close(descriptor);
+}
+
+TemporaryFile::~TemporaryFile() {
+  stream_.reset();
+  if (exists_) _wremove(Path());
+}
+
+bool TemporaryFile::Close() {
+  if (!stream_) return false;
+  const bool written = std::fflush(stream_.get()) == 0 && std::ferror(stream_.get()) == 0;
+  return std::fclose(stream_.release()) == 0 && written;
+}
+
+bool TemporaryFile::MoveTo(const wchar_t* destination) {
+  if (!MoveFileExW(Path(), destination, MOVEFILE_REPLACE_EXISTING)) return false;
+  exists_ = false;
+  return true;
+}
+
+}  // namespace telva

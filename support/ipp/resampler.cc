@@ -1,0 +1,184 @@
+#include "ipp/resampler.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/block.h"
+
+namespace telva::ipp {
+namespace {
+
+// No filter has more taps than this unless it is widened for reducing.
+constexpr size_t kMaxPlainTaps = 4;
+
+constexpr float kWholeWeight = 1;
+
+double RadiusOf(Filter filter, double factor) {
+  switch (filter) {
+    case Filter::kNearest:
+      return 0.5;
+    case Filter::kLinear:
+      return 1;
+    case Filter::kAntialiased:
+      return factor < 1 ? 1 / factor : 1;
+    case Filter::kCubic:
+      break;
+  }
+  return 2;
+}
+
+double CatmullRom(double distance) {
+  const double t = std::abs(distance);
+  return t < 1 ? (1.5 * t - 2.5) * t * t + 1 : ((-0.5 * t + 2.5) * t - 4) * t + 2;
+}
+
+bool IsIdentity(const Axis& axis) {
+  return axis.factor == 1 && axis.shift == 0 && axis.outputLength <= axis.sourceLength;
+}
+
+// Hands out consecutive cache-aligned arrays. Given no memory, it only measures.
+class Arena {
+ public:
+  explicit Arena(uint8_t* memory)
+      : memory_(memory), used_(kCacheLine - reinterpret_cast<uintptr_t>(memory) % kCacheLine) {}
+
+  size_t Used() const { return used_; }
+
+  template <class T>
+  T* Take(size_t count) {
+    T* array = memory_ ? reinterpret_cast<T*>(memory_ + used_) : nullptr;
+    used_ += RoundUp(count * sizeof(T), kCacheLine);
+    return array;
+  }
+
+ private:
+  uint8_t* memory_;
+  size_t used_;
+};
+
+}  // namespace
+
+Taps::Taps(Filter filter, Axis axis)
+    : filter_(filter),
+      axis_(axis),
+      radius_(RadiusOf(filter, axis.factor)),
+      count_(static_cast<size_t>(std::min<double>(std::ceil(2 * radius_), axis.sourceLength))) {}
+
+int Taps::Weigh(int output, float* weights, size_t stride) const {
+  const int length = axis_.sourceLength;
+  const int count = static_cast<int>(count_);
+  const double centre = std::clamp((output + 0.5 - axis_.shift) / axis_.factor, 0.0, 1.0 * length) - 0.5;
+  const double nearest = std::floor(centre - radius_) + 1;
+  const int first = static_cast<int>(std::clamp(nearest, 0.0, 1.0 * (length - count)));
+
+  if (filter_ == Filter::kNearest) {
+    weights[0] = kWholeWeight;
+  } else if (filter_ == Filter::kCubic) {
+    // Beyond its ends the source repeats its last pixel.
+    for (int tap = 0; tap < count; ++tap) weights[tap * stride] = 0;
+    for (size_t i = 0; i < kMaxPlainTaps; ++i) {
+      const double pixel = nearest + static_cast<double>(i);
+      const int tap = static_cast<int>(std::clamp(pixel, 0.0, length - 1.0)) - first;
+      weights[tap * stride] += static_cast<float>(CatmullRom(pixel - centre));
+    }
+  } else {
+    // What of the tent falls outside the source is dropped, and the rest made up to 1.
+    const auto tent = [&](int tap) { return std::max(radius_ - std::abs(first + tap - centre), 0.0); };
+    double sum = 0;
+    for (int tap = 0; tap < count; ++tap) sum += tent(tap);
+    const double scale = 1 / sum;
+    for (int tap = 0; tap < count; ++tap) weights[tap * stride] = static_cast<float>(tent(tap) * scale);
+  }
+  return first;
+}
+
+struct Resampler::Workspace {
+  RowFilter filter;
+  float* rowWeights;
+  float* sourceRow;
+  std::array<float*, kMaxPlainTaps> filteredRows;
+  size_t bytes;
+};
+
+Resampler::Resampler(Filter filter, size_t channels, Axis across, Axis down)
+    : channels_(channels), across_(filter, across), down_(filter, down) {}
+
+Resampler::Workspace Resampler::LayOut(uint8_t* work) const {
+  const size_t samples = RoundUp(OutputSamples(), RowFilter::kGroup);
+  Arena arena(work);
+  Workspace space{};
+  space.filter = {arena.Take<int32_t>(samples), arena.Take<float>(samples * across_.Count()), samples,
+                  across_.Count(), channels_};
+  space.rowWeights = arena.Take<float>(down_.Count());
+  space.sourceRow = arena.Take<float>(SourceSamples() + kFloatRowSlack);
+  for (size_t i = 0; i < std::min(down_.Count(), kMaxPlainTaps); ++i) {
+    space.filteredRows[i] = arena.Take<float>(samples + kFloatRowSlack);
+  }
+  space.bytes = arena.Used();
+  return space;
+}
+
+size_t Resampler::WorkBytes() const { return LayOut(nullptr).bytes; }
+
+void Resampler::Run(ConstRows src, Rows dst, uint8_t* work) const {
+  if (IsIdentity(across_.Along()) && IsIdentity(down_.Along())) {
+    CopyRows({src, {across_.Along().outputLength, down_.Along().outputLength}, channels_}, dst);
+    return;
+  }
+
+  const Workspace space = LayOut(work);
+  WeighColumns(space.filter);
+
+  // Filtering along a row is the dearer pass, so it runs on whichever image has fewer rows.
+  if (down_.Along().factor > 1) {
+    RunRowsFirst(src, dst, space);
+  } else {
+    RunColumnsFirst(src, dst, space);
+  }
+}
+
+// The padding behind the last pixel repeats it.
+void Resampler::WeighColumns(const RowFilter& filter) const {
+  const int last = across_.Along().outputLength - 1;
+  int pixel = 0;
+  for (size_t sample = 0; sample < filter.count; sample += channels_, ++pixel) {
+    const size_t first = across_.Weigh(std::min(pixel, last), filter.Weights(sample), RowFilter::kGroup);
+    for (size_t c = 0; c < channels_; ++c)
+      filter.starts[sample + c] = static_cast<int32_t>(first * channels_ + c);
+    for (size_t tap = 0; tap < filter.taps; ++tap) {
+      float* weight = &filter.Weight(sample, tap);
+      std::fill(weight + 1, weight + channels_, *weight);
+    }
+  }
+}
+
+// Each source row is filtered once, and kept in a ring for as long as output rows draw on it.
+void Resampler::RunRowsFirst(ConstRows src, Rows dst, const Workspace& space) const {
+  const ResampleKernels& kernels = Active().resample;
+  const int taps = static_cast<int>(down_.Count());
+  int filtered = 0;
+  for (int y = 0; y < down_.Along().outputLength; ++y) {
+    const int first = down_.Weigh(y, space.rowWeights, 1);
+    for (filtered = std::max(filtered, first); filtered < first + taps; ++filtered) {
+      kernels.blendBytes({src[filtered], 0}, &kWholeWeight, 1, space.sourceRow, SourceSamples());
+      kernels.filterRow(space.filter, space.sourceRow, space.filteredRows[filtered % taps]);
+    }
+    std::array<const float*, kMaxPlainTaps> rows{};
+    for (int tap = 0; tap < taps; ++tap) rows[tap] = space.filteredRows[(first + tap) % taps];
+    kernels.blendFloats(rows.data(), space.rowWeights, taps, dst[y], OutputSamples());
+  }
+}
+
+void Resampler::RunColumnsFirst(ConstRows src, Rows dst, const Workspace& space) const {
+  const ResampleKernels& kernels = Active().resample;
+  for (int y = 0; y < down_.Along().outputLength; ++y) {
+    const int first = down_.Weigh(y, space.rowWeights, 1);
+    kernels.blendBytes({src[first], src.step}, space.rowWeights, down_.Count(), space.sourceRow,
+                       SourceSamples());
+    kernels.filterRow(space.filter, space.sourceRow, space.filteredRows[0]);
+    kernels.blendFloats(space.filteredRows.data(), &kWholeWeight, 1, dst[y], OutputSamples());
+  }
+}
+
+}  // namespace telva::ipp

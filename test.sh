@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and tests everything, or only the stages named: ./test.sh linux windows
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+trap 'scripts/wine.sh --stop' EXIT
+
+stages=("$@")
+((${#stages[@]})) || stages=(linux asan windows)
+
+for stage in "${stages[@]}"; do
+  echo "=== $stage"
+  cmake --preset "$stage" -DTELVA_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  cmake --build --preset "$stage"
+  ctest --preset "$stage" --parallel "$(nproc)"
+done
+echo "All stages passed in $SECONDS s."
