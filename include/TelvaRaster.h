@@ -15,6 +15,8 @@
 #include "DibCore.h"
 #include "telva/colour.h"
 #include "telva/files.h"
+#include "telva/filters.h"
 #include "telva/geometry.h"
+#include "telva/tone.h"
 
 #endif

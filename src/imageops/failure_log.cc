@@ -30,7 +30,7 @@ void LogMessage(LogSite site, const wchar_t* format, ...) {
 }
 
 int Report(LogSite site, IppStatus status) {
-  if (status >= ippStsNoErr) return 1;
+  if (!Failed(status)) return 1;
 
   wchar_t text[kMaxMessageLength + 1] = {};
   LogMessage(site, L"%ls", AnsiToWide(text, ippGetStatusString(status), kMaxMessageLength));

@@ -26,6 +26,14 @@ void ippFree(void* image);
 
 IppStatus ippiCopy_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
 
+// Both place the source `topBorder` rows and `leftBorder` columns into the destination, and fill the rest of
+// `dstSize`: with the source's nearest pixel, or with `value`. A source that does not fit is a size error.
+IppStatus ippiCopyReplicateBorder_8u_C4R(const uint8_t* src, int srcStep, IppiSize srcSize, uint8_t* dst,
+                                         int dstStep, IppiSize dstSize, int topBorder, int leftBorder);
+IppStatus ippiCopyConstBorder_8u_C4R(const uint8_t* src, int srcStep, IppiSize srcSize, uint8_t* dst,
+                                     int dstStep, IppiSize dstSize, int topBorder, int leftBorder,
+                                     const uint8_t value[4]);
+
 // ---- Colour. The names give the order of bytes 0, 1 and 2. Those between pixels of one size work in place.
 
 IppStatus ippiBGRToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
@@ -50,3 +58,56 @@ IppStatus ippiResizeSqrPixel_8u_C4R(const uint8_t* src, IppiSize srcSize, int sr
                                     uint8_t* dst, int dstStep, IppiRect dstRect, double xFactor,
                                     double yFactor, double xShift, double yShift, int interpolation,
                                     uint8_t* buffer);
+
+// ---- Tone
+
+// The forward gamma of BT.709.
+IppStatus ippiGammaFwd_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
+
+IppStatus ippiMean_8u_AC4R(const uint8_t* src, int srcStep, IppiSize size, double mean[3]);
+
+// ---- Filters of any radius r: the mask is 2r + 1 square and anchored at (r, r). They read r pixels around
+// `size`, and do not work in place. The mean is rounded down.
+
+IppStatus ippiFilterBox_8u_C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size,
+                               IppiSize mask, IppiPoint anchor);
+IppStatus ippiFilterBox_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size,
+                               IppiSize mask, IppiPoint anchor);
+IppStatus ippiFilterMedian_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size,
+                                  IppiSize mask, IppiPoint anchor);
+
+// ---- Filters and morphology that read one pixel around `size`. Each takes only its own 3-pixel mask. They
+// work in place too, and then allocate a few rows.
+
+IppStatus ippiFilterMedianHoriz_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                       IppiSize size, IppiMaskSize mask);
+IppStatus ippiFilterMedianVert_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                      IppiSize size, IppiMaskSize mask);
+IppStatus ippiFilterMedianCross_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                        IppiSize size, IppiMaskSize mask);
+IppStatus ippiFilterGauss_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size,
+                                 IppiMaskSize mask);
+IppStatus ippiFilterSharpen_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
+IppStatus ippiDilate3x3_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
+IppStatus ippiDilate3x3_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
+IppStatus ippiDilate3x3_8u_C4IR(uint8_t* image, int step, IppiSize size);
+IppStatus ippiErode3x3_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
+IppStatus ippiErode3x3_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
+
+// ---- Morphology that reads nothing beyond `size`, but repeats its edges. The mask is the full 3 x 3 square.
+
+// Holds the work buffer for regions of one width.
+struct IppiMorphAdvState;
+IppStatus ippiMorphAdvInitAlloc_8u_C4R(IppiMorphAdvState** state, IppiSize size, const uint8_t* mask,
+                                       IppiSize maskSize, IppiPoint anchor);
+void ippiMorphAdvFree(IppiMorphAdvState* state);
+
+IppStatus ippiMorphOpenBorder_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                     IppiSize size, IppiBorderType border, const uint8_t* borderValue,
+                                     IppiMorphAdvState* state);
+IppStatus ippiMorphCloseBorder_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                      IppiSize size, IppiBorderType border, const uint8_t* borderValue,
+                                      IppiMorphAdvState* state);
+IppStatus ippiMorphGradientBorder_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                                         IppiSize size, IppiBorderType border, const uint8_t* borderValue,
+                                         IppiMorphAdvState* state);

@@ -46,6 +46,16 @@ enum IppStatus : int {
   ippStsDoubleSize = 35,
 };
 
+constexpr bool Failed(IppStatus status) { return status < ippStsNoErr; }
+
+// Width, then height, as decimal digits.
+enum IppiMaskSize : int { ippMskSize1x3 = 13, ippMskSize3x1 = 31, ippMskSize3x3 = 33 };
+
+// How many pixels a mask reaches to each side, and up and down.
+constexpr IppiSize ReachOf(IppiMaskSize mask) { return {mask / 10 / 2, mask % 10 / 2}; }
+
+enum IppiBorderType : int { ippBorderRepl = 1 };
+
 constexpr int IPPI_INTER_NN = 1;
 constexpr int IPPI_INTER_LINEAR = 2;
 constexpr int IPPI_INTER_CUBIC = 4;

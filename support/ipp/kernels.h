@@ -22,7 +22,78 @@ struct ColourKernels {
 
 struct RunKernels {
   RowKernel expandGray;
+  RowKernel copyAlpha;
+  RowKernel blackenTransparent;
   void (*setAlpha)(uint8_t* pixels, size_t count, uint8_t alpha);
+  void (*maskAlphaAbove)(const uint8_t* pixels, uint8_t* mask, size_t count, uint8_t limit);
+  void (*thresholdMask)(uint8_t* mask, size_t count, uint8_t limit);
+};
+
+// A curve in the form that byte shuffles can look up. Within each half, an entry holds the bits in which the
+// curve differs from 16 levels before.
+struct CurveSteps {
+  explicit CurveSteps(const Curve& curve) {
+    for (size_t i = 0; i < curve.size(); ++i) bytes[i] = i % 128 < 16 ? curve[i] : curve[i] ^ curve[i - 16];
+  }
+
+  alignas(16) Curve bytes{};
+};
+
+// The longest run whose chroma sums fit the kernel's lanes.
+constexpr size_t kMaxChromaRun = size_t{1} << 20;
+
+struct ToneKernels {
+  void (*mapColours)(const uint8_t* src, const uint8_t* alphaSrc, uint8_t* dst, size_t count,
+                     const CurveSteps& curve);
+  void (*shiftColours)(const uint8_t* src, uint8_t* dst, size_t count, const ColourOffsets& offsets);
+  void (*addColours)(const uint8_t* pixels, size_t count, std::array<uint64_t, 3>& sums);
+  void (*addNearWhiteChroma)(const uint8_t* pixels, size_t count, ChromaSums& sums);
+};
+
+// Makes one row out of three. All but medianVert also read one pixel beyond each end of those.
+using WindowKernel = void (*)(const uint8_t* above, const uint8_t* here, const uint8_t* below, uint8_t* out,
+                              size_t count);
+
+// Those named for colours keep the alpha of `out`.
+struct WindowKernels {
+  WindowKernel medianHoriz;
+  WindowKernel medianVert;
+  WindowKernel medianCrossColours;
+  WindowKernel gauss;
+  WindowKernel sharpen;
+  WindowKernel dilate;
+  WindowKernel erode;
+  WindowKernel dilateColours;
+  WindowKernel erodeColours;
+  WindowKernel gradient;
+};
+
+// The largest box for which 256 times the area fits a lane.
+constexpr int kMaxKernelBoxSide = 2895;
+constexpr size_t kBoxRowSlack = 64;
+
+// `sums` holds one sum for each byte of a row, over the rows of the window. Counts are in bytes.
+struct BoxKernels {
+  // `totals` is scratch as long as `sums`. Both need kBoxRowSlack spare entries behind them, and `totals`
+  // as many zeros in front.
+  using Means = void (*)(const int32_t* sums, int32_t* totals, int side, uint8_t* out, size_t count);
+
+  void (*addRow)(int32_t* sums, const uint8_t* row, size_t count);
+  void (*replaceRow)(int32_t* sums, const uint8_t* oldRow, const uint8_t* newRow, size_t count);
+  Means meansC1;
+  Means meansC4;
+};
+
+constexpr int kMaxNetworkRadius = 3;
+constexpr size_t kCountsPerColumn = 16 + 256;
+
+struct MedianKernels {
+  // For radius 1 and up. `src` is at the middle of the first window.
+  std::array<void (*)(ConstRows src, Rows dst, IppiSize size), kMaxNetworkRadius> byNetwork;
+
+  // One channel: every fourth byte. `window` is at the corner of the first window, and `memory` has
+  // kCountsPerColumn entries for each column that is read.
+  void (*byHistograms)(ConstRows window, Rows dst, IppiSize size, int side, uint16_t* memory);
 };
 
 // The filter along a row. A sample is one channel of one pixel, and output sample i is the sum over the
@@ -55,6 +126,10 @@ struct ResampleKernels {
 struct Kernels {
   const ColourKernels& colour;
   const RunKernels& runs;
+  const ToneKernels& tone;
+  const WindowKernels& window;
+  const BoxKernels& box;
+  const MedianKernels& median;
   const ResampleKernels& resample;
 };
 

@@ -52,6 +52,7 @@ class Picture {
   int Height() const { return DibGetHeight(handle_); }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
 
+  // Beyond the end of a row, x runs on into the next.
   Pixel& operator()(int x, int y) const;
 
   // Beyond its edges, the picture repeats them or is transparent black.

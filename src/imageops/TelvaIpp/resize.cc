@@ -92,6 +92,6 @@ DibHandle ippResizeScale(DibHandle src, double xFactor, double yFactor) {
 
   int nWorkBufSize = 0;
   if (QueryWorkBufSize(*from, target, &nWorkBufSize) != ippStsNoErr || nWorkBufSize <= 0) return nullptr;
-  if (Resize(*from, *result, target, xFactor, yFactor, nWorkBufSize) < ippStsNoErr) return nullptr;
+  if (Failed(Resize(*from, *result, target, xFactor, yFactor, nWorkBufSize))) return nullptr;
   return result->handle.release();
 }

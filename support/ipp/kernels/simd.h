@@ -31,6 +31,10 @@ using namespace hwy::HWY_NAMESPACE;
 // Each file defines its family, and table.cc gathers them.
 extern const ColourKernels kColourKernels;
 extern const RunKernels kRunKernels;
+extern const ToneKernels kToneKernels;
+extern const WindowKernels kWindowKernels;
+extern const BoxKernels kBoxKernels;
+extern const MedianKernels kMedianKernels;
 extern const ResampleKernels kResampleKernels;
 
 constexpr ScalableTag<uint8_t> du8;

@@ -5,6 +5,10 @@ namespace telva::ipp::HWY_NAMESPACE {
 extern constinit const Kernels kKernels = {
     .colour = kColourKernels,
     .runs = kRunKernels,
+    .tone = kToneKernels,
+    .window = kWindowKernels,
+    .box = kBoxKernels,
+    .median = kMedianKernels,
     .resample = kResampleKernels,
 };
 
