@@ -8,11 +8,13 @@ install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 trap 'scripts/wine.sh --stop' EXIT
 
 stages=("$@")
-((${#stages[@]})) || stages=(linux asan windows)
+((${#stages[@]})) || stages=(linux asan windows fuzz)
 
 for stage in "${stages[@]}"; do
   echo "=== $stage"
-  cmake --preset "$stage" -DTELVA_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  tests=ON
+  [[ "$stage" != fuzz ]] || tests=OFF # Its tests are the fuzz targets.
+  cmake --preset "$stage" -DTELVA_TESTS="$tests" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
   cmake --build --preset "$stage"
   ctest --preset "$stage" --parallel "$(nproc)"
 done

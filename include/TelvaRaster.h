@@ -14,6 +14,7 @@
 
 #include "DibCore.h"
 #include "telva/colour.h"
+#include "telva/exif.h"
 #include "telva/files.h"
 #include "telva/filters.h"
 #include "telva/geometry.h"

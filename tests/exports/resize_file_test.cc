@@ -45,6 +45,18 @@ TEST(ResizeImageToFile, AFailureLeavesTheOldFile) {
   EXPECT_EQ(folder.FileCount(), 2U);
 }
 
+TEST(ResizeImageToFileOutOfProcess, ReportsWhatTheWorkerDid) {
+  const ScratchFolder folder;
+  const std::wstring source = folder.Write(L"été & %PATH% $(x) 😀.jpg", ReadSample("baseline.jpg"));
+  ASSERT_EQ(ResizeImageToFileOutOfProcess(source.c_str(), L"海 out.png", 1000, 21), 1);
+  EXPECT_TRUE(ShowsSample(Load(L"海 out.png"), {42, 20}));
+
+  EXPECT_EQ(ResizeImageToFileOutOfProcess(L"missing.jpg", L"out.png", 50, 50), 0);
+  EXPECT_EQ(ResizeImageToFileOutOfProcess(nullptr, L"out.png", 50, 50), 0);
+  EXPECT_EQ(ResizeImageToFileOutOfProcess(source.c_str(), nullptr, 50, 50), 0);
+  EXPECT_EQ(folder.FileCount(), 2U);
+}
+
 TEST(GetImageInfo, NeedsOnlyTheHeader) {
   const Bytes headers[] = {
       {0xFF, 0xD8, 0xFF, 0xE1, 0, 4, 0xFF, 0xC0, 0xFF, 0xFF, 0xC2, 0, 17, 8, 0, 7, 1, 2},

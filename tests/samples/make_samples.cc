@@ -8,6 +8,7 @@
 // This one needs <cstdio> first.
 #include <jpeglib.h>
 
+#include "kit/exif.h"
 #include "kit/files.h"
 
 using kit::Bytes;
@@ -104,6 +105,10 @@ int main() {
   Save("progressive.jpg", Jpeg(kRgb, JCS_RGB, true));
   Save("gray.jpg", Jpeg(kGray, JCS_GRAYSCALE));
   Save("cmyk.jpg", Jpeg(kInvertedCmyk, JCS_CMYK));
+  Save("exif_little.jpg",
+       kit::WithExif(Jpeg(kGray, JCS_GRAYSCALE), kit::CameraExif(kit::kLittleEndian, Jpeg(kRgb, JCS_RGB))));
+  Save("exif_big.jpg",
+       kit::WithExif(Jpeg(kRgb, JCS_RGB, true), kit::CameraExif(kit::kBigEndian, Jpeg(kRgb, JCS_RGB))));
 
   SavePng("rgb8.png", kRgb, PNG_COLOR_TYPE_RGB, 8);
   SavePng("rgb8_interlaced.png", kRgb, PNG_COLOR_TYPE_RGB, 8, kInterlaced);

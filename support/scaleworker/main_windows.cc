@@ -1,0 +1,3 @@
+#include "scaleworker/wide_main.h"
+
+int wmain(int argc, wchar_t** argv) { return WideMain({argv + 1, argv + argc}); }
