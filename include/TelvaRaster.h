@@ -19,5 +19,6 @@
 #include "telva/filters.h"
 #include "telva/geometry.h"
 #include "telva/tone.h"
+#include "telva/yv12.h"
 
 #endif

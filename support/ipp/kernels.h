@@ -123,6 +123,11 @@ struct ResampleKernels {
   void (*filterRow)(const RowFilter& filter, const float* row, float* out);
 };
 
+struct TransposeKernels {
+  void (*bytes)(ConstRows src, Rows dst, IppiSize srcSize);
+  void (*pixels)(ConstRows src, Rows dst, IppiSize srcSize);
+};
+
 struct Kernels {
   const ColourKernels& colour;
   const RunKernels& runs;
@@ -131,6 +136,7 @@ struct Kernels {
   const BoxKernels& box;
   const MedianKernels& median;
   const ResampleKernels& resample;
+  const TransposeKernels& transpose;
 };
 
 // The table that ippInit chose.

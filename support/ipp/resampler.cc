@@ -14,6 +14,9 @@ constexpr size_t kMaxPlainTaps = 4;
 
 constexpr float kWholeWeight = 1;
 
+// A position on the border of two pixels belongs to the later one, even if rounding has left it just short.
+constexpr double kTieMargin = 1e-9;
+
 double RadiusOf(Filter filter, double factor) {
   switch (filter) {
     case Filter::kNearest:
@@ -69,7 +72,8 @@ int Taps::Weigh(int output, float* weights, size_t stride) const {
   const int length = axis_.sourceLength;
   const int count = static_cast<int>(count_);
   const double centre = std::clamp((output + 0.5 - axis_.shift) / axis_.factor, 0.0, 1.0 * length) - 0.5;
-  const double nearest = std::floor(centre - radius_) + 1;
+  const double margin = filter_ == Filter::kNearest ? kTieMargin : 0;
+  const double nearest = std::floor(centre - radius_ + margin) + 1;
   const int first = static_cast<int>(std::clamp(nearest, 0.0, 1.0 * (length - count)));
 
   if (filter_ == Filter::kNearest) {

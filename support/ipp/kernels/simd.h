@@ -36,6 +36,7 @@ extern const WindowKernels kWindowKernels;
 extern const BoxKernels kBoxKernels;
 extern const MedianKernels kMedianKernels;
 extern const ResampleKernels kResampleKernels;
+extern const TransposeKernels kTransposeKernels;
 
 constexpr ScalableTag<uint8_t> du8;
 constexpr ScalableTag<uint16_t> du16;

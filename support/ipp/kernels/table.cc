@@ -10,6 +10,7 @@ extern constinit const Kernels kKernels = {
     .box = kBoxKernels,
     .median = kMedianKernels,
     .resample = kResampleKernels,
+    .transpose = kTransposeKernels,
 };
 
 }  // namespace telva::ipp::HWY_NAMESPACE
