@@ -72,8 +72,8 @@ void AddNearWhiteChroma(const uint8_t* pixels, size_t count, ChromaSums& sums) {
 
     const auto chosen =
         And(Lt(Max(cb, cr), Set(di32, kChromaLimit)), Gt(luma - cb - cr, Set(di32, kBrightnessLimit)));
-    cbSum += IfThenElseZero(chosen, IfNegativeThenElse(scaledCb, Neg(cb), cb));
-    crSum += IfThenElseZero(chosen, IfNegativeThenElse(scaledCr, Neg(cr), cr));
+    cbSum += IfThenElseZero(chosen, IfThenElse(Lt(scaledCb, Zero(di32)), Neg(cb), cb));
+    crSum += IfThenElseZero(chosen, IfThenElse(Lt(scaledCr, Zero(di32)), Neg(cr), cr));
     sums.count += static_cast<int64_t>(CountTrue(di32, chosen));
   };
   Drive<kPixels>(count, kernel, In<kC4>(pixels));
