@@ -14,6 +14,8 @@
 
 #include "DibCore.h"
 #include "telva/colour.h"
+#include "telva/compose.h"
+#include "telva/edits.h"
 #include "telva/exif.h"
 #include "telva/files.h"
 #include "telva/filters.h"

@@ -26,4 +26,31 @@ TELVA_API DibHandle RGBToGray(DibHandle src);
 /* The same gray values from w x h packed 32-bit pixels into w x h packed bytes, in the same row order. */
 TELVA_API int RGB32ToGrayEx(uint8_t* gray, const uint8_t* bgra, int w, int h);
 
+/* The next four convert between pixels, with red in byte 2, and planar YCbCr 4:2:0 (BT.601, studio range).
+ * The planes begin with the picture's TOP row, and must not overlap the pixels. U (Cb) and V (Cr) have one
+ * sample for each block of 2 x 2 pixels, so the last column of an odd width and the bottom row of an odd
+ * height are left out, of Y too. Steps are in bytes: a negative one fails quietly, and one shorter than the
+ * converted part of a row is a logged failure. */
+
+/* Alpha is ignored. A picture below 2 x 2 fails. */
+TELVA_API int RGBToYUV420(uint8_t* pY, int yStep, uint8_t* pU, int uStep, uint8_t* pV, int vStep,
+                          DibHandle src);
+
+/* The same from a raw bitmap, which must have 32 bits and lie bottom row first: a negative height fails. */
+TELVA_API int RGBToYUV420Ex(uint8_t* pY, int yStep, uint8_t* pU, int uStep, uint8_t* pV, int vStep,
+                            const BITMAPINFOHEADER* header, const uint8_t* bits);
+
+/* `dst` gives the size. Converted pixels are opaque, and those left out stay as they were. */
+TELVA_API int YUV420ToRGB(DibHandle dst, const uint8_t* pY, int yStep, const uint8_t* pU, int uStep,
+                          const uint8_t* pV, int vStep);
+
+/* The same, but the pixels left out become opaque black. */
+TELVA_API int YUV420ToARGB(DibHandle dst, const uint8_t* pY, int yStep, const uint8_t* pU, int uStep,
+                           const uint8_t* pV, int vStep);
+
+/* A new 32-bit image from one of 1, 4, 8, 24 or 32 bits; only the last keeps an alpha, the others become
+ * opaque. The width is cut down to a multiple of 4, so up to three columns are lost on the right, and a
+ * source narrower than 4 fails. Nothing is logged. */
+TELVA_API DibHandle ConvertImgTo32B(DibHandle src);
+
 #endif

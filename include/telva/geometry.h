@@ -16,4 +16,15 @@ TELVA_API int ippResize(DibHandle src, DibHandle dst, int mode);
  * pixel, halves upwards; a side of 0 fails. */
 TELVA_API DibHandle ippResizeScale(DibHandle src, double xFactor, double yFactor);
 
+/* A new image of a rectangle whose corner (x, y) counts from the BOTTOM left. A width or height below 1 is a
+ * logged failure, and a rectangle that is not wholly inside the source a quiet one. */
+TELVA_API DibHandle ippCropRect(DibHandle src, int x, int y, int width, int height);
+
+/* A new mirrored image. Mode 0 exchanges left and right, mode 2 makes a half turn, and any other mode
+ * exchanges top and bottom. Reversing a side of one pixel fails. Nothing is logged. */
+TELVA_API DibHandle ippMirror(DibHandle src, int mode);
+
+/* The same into an image of the source's size. */
+TELVA_API int ippMirrorEx(DibHandle dst, DibHandle src, int mode);
+
 #endif

@@ -34,6 +34,16 @@ IppStatus ippiCopyConstBorder_8u_C4R(const uint8_t* src, int srcStep, IppiSize s
                                      int dstStep, IppiSize dstSize, int topBorder, int leftBorder,
                                      const uint8_t value[4]);
 
+// Works in place too. Reversing a side of one pixel is a size error.
+IppStatus ippiMirror_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size,
+                            IppiAxis axis);
+
+// ---- Composition
+
+// Despite its name it writes alpha too. The destination may be either source.
+IppStatus ippiAlphaComp_8u_AC4R(const uint8_t* srcA, int stepA, const uint8_t* srcB, int stepB, uint8_t* dst,
+                                int dstStep, IppiSize size, IppiAlphaType type);
+
 // ---- Colour. The names give the order of bytes 0, 1 and 2. Those between pixels of one size work in place.
 
 IppStatus ippiBGRToHLS_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
@@ -41,6 +51,13 @@ IppStatus ippiHLSToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, in
 IppStatus ippiRGBToHSV_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
 IppStatus ippiHSVToRGB_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
 IppStatus ippiRGBToGray_8u_AC4C1R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
+
+// BT.601 in studio range, with the planes in the order Y, Cb, Cr. An odd last column or row is left out, with
+// the warning ippStsDoubleSize. A side of 1 is a size error towards the planes, and that warning from them.
+IppStatus ippiBGRToYCbCr420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* const dst[3],
+                                      const int dstStep[3], IppiSize size);
+IppStatus ippiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcStep[3], uint8_t* dst,
+                                     int dstStep, IppiSize size, uint8_t alpha);
 
 // ---- Resize. Pixels are unit squares, and position x of the source lands on x * factor + shift.
 // The one interpolation is IPPI_INTER_LINEAR, with or without IPPI_ANTIALIASING.

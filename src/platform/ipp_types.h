@@ -54,6 +54,25 @@ enum IppiMaskSize : int { ippMskSize1x3 = 13, ippMskSize3x1 = 31, ippMskSize3x3 
 // How many pixels a mask reaches to each side, and up and down.
 constexpr IppiSize ReachOf(IppiMaskSize mask) { return {mask / 10 / 2, mask % 10 / 2}; }
 
+// The axis of a mirror: the horizontal one reverses the order of the rows.
+enum IppiAxis : int { ippAxsHorizontal = 0, ippAxsVertical = 1, ippAxsBoth = 2 };
+
+// The Porter-Duff operators. The first six multiply each colour by its alpha; the others take that as done.
+enum IppiAlphaType : int {
+  ippAlphaOver,
+  ippAlphaIn,
+  ippAlphaOut,
+  ippAlphaATop,
+  ippAlphaXor,
+  ippAlphaPlus,
+  ippAlphaOverPremul,
+  ippAlphaInPremul,
+  ippAlphaOutPremul,
+  ippAlphaATopPremul,
+  ippAlphaXorPremul,
+  ippAlphaPlusPremul,
+};
+
 enum IppiBorderType : int { ippBorderRepl = 1 };
 
 constexpr int IPPI_INTER_NN = 1;

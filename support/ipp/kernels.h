@@ -20,6 +20,21 @@ struct ColourKernels {
   RowKernel rgbToGray;
 };
 
+// Both convert rows 0 and 1 of the pixels and of luma, in `blocks` blocks of 2 x 2.
+struct YCbCrKernels {
+  void (*toPlanes)(ConstRows pixels, Rows luma, uint8_t* cb, uint8_t* cr, size_t blocks);
+  void (*fromPlanes)(ConstRows luma, const uint8_t* cb, const uint8_t* cr, Rows pixels, size_t blocks,
+                     uint8_t alpha);
+};
+
+struct ComposeKernels {
+  void (*byType[ippAlphaPlusPremul + 1])(const uint8_t* a, const uint8_t* b, uint8_t* dst, size_t count);
+};
+
+struct MirrorKernels {
+  RowKernel reversePixels;  // Not in place.
+};
+
 struct RunKernels {
   RowKernel expandGray;
   RowKernel copyAlpha;
@@ -130,6 +145,9 @@ struct TransposeKernels {
 
 struct Kernels {
   const ColourKernels& colour;
+  const YCbCrKernels& ycbcr;
+  const ComposeKernels& compose;
+  const MirrorKernels& mirror;
   const RunKernels& runs;
   const ToneKernels& tone;
   const WindowKernels& window;

@@ -30,6 +30,9 @@ using namespace hwy::HWY_NAMESPACE;
 
 // Each file defines its family, and table.cc gathers them.
 extern const ColourKernels kColourKernels;
+extern const YCbCrKernels kYCbCrKernels;
+extern const ComposeKernels kComposeKernels;
+extern const MirrorKernels kMirrorKernels;
 extern const RunKernels kRunKernels;
 extern const ToneKernels kToneKernels;
 extern const WindowKernels kWindowKernels;

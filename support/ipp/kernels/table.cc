@@ -4,6 +4,9 @@ namespace telva::ipp::HWY_NAMESPACE {
 
 extern constinit const Kernels kKernels = {
     .colour = kColourKernels,
+    .ycbcr = kYCbCrKernels,
+    .compose = kComposeKernels,
+    .mirror = kMirrorKernels,
     .runs = kRunKernels,
     .tone = kToneKernels,
     .window = kWindowKernels,
