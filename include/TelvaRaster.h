@@ -21,6 +21,7 @@
 #include "telva/filters.h"
 #include "telva/geometry.h"
 #include "telva/tone.h"
+#include "telva/warp.h"
 #include "telva/yv12.h"
 
 #endif

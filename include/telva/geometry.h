@@ -4,6 +4,11 @@
 
 #include "types.h"
 
+/* A new image turned clockwise by `angle` degrees. A multiple of 90 moves every pixel exactly. Any other
+ * angle is sampled bilinearly onto the rounded extent of the turned corner pixels' centres, with transparent
+ * black in the corners; a side of 0 fails, as does an angle that is not finite. */
+TELVA_API DibHandle ippRotate(DibHandle src, double angle);
+
 /* Scales `src` into `dst`: here the source comes FIRST. The filter is linear, widened to an average when
  * reducing, and treats alpha like a colour.
  *   mode 0  stretches over the whole destination. A failed argument check is logged.

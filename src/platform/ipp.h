@@ -128,3 +128,30 @@ IppStatus ippiMorphCloseBorder_8u_C4R(const uint8_t* src, int srcStep, uint8_t* 
 IppStatus ippiMorphGradientBorder_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
                                          IppiSize size, IppiBorderType border, const uint8_t* borderValue,
                                          IppiMorphAdvState* state);
+
+// ---- Warps. The pixel in column i of row j lies at (i, j). The one interpolation is IPPI_INTER_LINEAR with
+// IPPI_SMOOTH_EDGE: the edge of the drawn area is blended with the destination, and the rest is not written.
+// None works in place.
+
+// `coefficients` map the source onto the destination.
+IppStatus ippiWarpAffine_8u_C4R(const uint8_t* src, IppiSize srcSize, int srcStep, IppiRect srcRect,
+                                uint8_t* dst, int dstStep, IppiRect dstRect, const double coefficients[2][3],
+                                int interpolation);
+
+// Both draw what lies inside `srcQuad`. The affine mapping is that of the first three vertices.
+IppStatus ippiWarpAffineQuad_8u_C4R(const uint8_t* src, IppiSize srcSize, int srcStep, IppiRect srcRect,
+                                    const double srcQuad[4][2], uint8_t* dst, int dstStep, IppiRect dstRect,
+                                    const double dstQuad[4][2], int interpolation);
+IppStatus ippiWarpPerspectiveQuad_8u_C4R(const uint8_t* src, IppiSize srcSize, int srcStep, IppiRect srcRect,
+                                         const double srcQuad[4][2], uint8_t* dst, int dstStep,
+                                         IppiRect dstRect, const double dstQuad[4][2], int interpolation);
+
+// (x, y) goes to (x cos + y sin + xShift, -x sin + y cos + yShift). The angle is in degrees, and exact at the
+// multiples of 90.
+IppStatus ippiRotate_8u_C4R(const uint8_t* src, IppiSize srcSize, int srcStep, IppiRect srcRect, uint8_t* dst,
+                            int dstStep, IppiRect dstRect, double angle, double xShift, double yShift,
+                            int interpolation);
+
+// The least x and y, then the greatest, of where that rotation takes the four corner pixels.
+IppStatus ippiGetRotateBound(IppiRect srcRect, double bound[2][2], double angle, double xShift,
+                             double yShift);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ipp/projection.h"
 #include "ipp/rows.h"
 #include "platform/pixel_runs.h"
 
@@ -111,6 +112,13 @@ struct MedianKernels {
   void (*byHistograms)(ConstRows window, Rows dst, IppiSize size, int side, uint16_t* memory);
 };
 
+struct WarpKernels {
+  // The pixels from `first` on in a row of the destination, each from where `back` takes it. Beyond its edges
+  // the source repeats them.
+  void (*sampleRow)(ConstRows src, IppiSize size, const Projection& back, IppiPoint first, uint8_t* out,
+                    size_t count);
+};
+
 // The filter along a row. A sample is one channel of one pixel, and output sample i is the sum over the
 // taps t of Weight(i, t) * row[starts[i] + t * channels].
 struct RowFilter {
@@ -151,6 +159,7 @@ struct Kernels {
   const RunKernels& runs;
   const ToneKernels& tone;
   const WindowKernels& window;
+  const WarpKernels& warp;
   const BoxKernels& box;
   const MedianKernels& median;
   const ResampleKernels& resample;

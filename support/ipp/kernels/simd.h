@@ -36,6 +36,7 @@ extern const MirrorKernels kMirrorKernels;
 extern const RunKernels kRunKernels;
 extern const ToneKernels kToneKernels;
 extern const WindowKernels kWindowKernels;
+extern const WarpKernels kWarpKernels;
 extern const BoxKernels kBoxKernels;
 extern const MedianKernels kMedianKernels;
 extern const ResampleKernels kResampleKernels;

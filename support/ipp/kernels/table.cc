@@ -10,6 +10,7 @@ extern constinit const Kernels kKernels = {
     .runs = kRunKernels,
     .tone = kToneKernels,
     .window = kWindowKernels,
+    .warp = kWarpKernels,
     .box = kBoxKernels,
     .median = kMedianKernels,
     .resample = kResampleKernels,
