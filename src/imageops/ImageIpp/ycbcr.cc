@@ -1,10 +1,10 @@
 // Conversions between 32-bit pixels and planar YCbCr 4:2:0.
 #include <algorithm>
-#include <cstring>
 
 #include "imageops/failure_log.h"
 #include "imageops/image.h"
 #include "platform/limits.h"
+#include "platform/pixel_runs.h"
 #include "telva/colour.h"
 
 using namespace telva;
@@ -30,17 +30,6 @@ IppStatus ToPlanes(const Planes<uint8_t>& planes, const uint8_t* bits, int strid
 IppStatus FromPlanes(const Planes<const uint8_t>& planes, const Image32& to) {
   return ippiYCbCr420ToBGR_8u_P3C4R(planes.data, planes.steps, to.At(0, to.size.height - 1), -to.stride,
                                     to.size, UINT8_MAX);
-}
-
-// The last column of an odd width and the bottom row of an odd height.
-void BlackenOddEdges(const Image32& image) {
-  const auto [width, height] = image.size;
-  if (width % 2 != 0) {
-    for (int y = 0; y < height; ++y) std::memcpy(image.At(width - 1, y), &kOpaqueBlack, kPixelBytes);
-  }
-  if (height % 2 != 0) {
-    for (int x = 0; x < width; ++x) std::memcpy(image.At(x, 0), &kOpaqueBlack, kPixelBytes);
-  }
 }
 
 }  // namespace
@@ -78,7 +67,10 @@ int YUV420ToARGB(DibHandle dst, const uint8_t* pY, int yStep, const uint8_t* pU,
   const auto to = Image32::Of(dst);
   if (!to || !planes.AreGiven()) return 0;
 
-  if (!Report(kImageIpp, FromPlanes(planes, *to))) return 0;
-  BlackenOddEdges(*to);
+  // The temporary image supplies the black of an odd last row or column, which the conversion leaves out.
+  const auto temporary = NewImage::Make(to->size);
+  if (!Report(kImageIpp, temporary ? FromPlanes(planes, *temporary) : ippStsNullPtrErr)) return 0;
+  Copy(*temporary, *to);
+  SetAlpha(to->bits, to->PixelCount(), UINT8_MAX);
   return 1;
 }
