@@ -8,10 +8,14 @@ install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 trap 'scripts/wine.sh --stop' EXIT
 
 stages=("$@")
-((${#stages[@]})) || stages=(linux asan windows fuzz)
+((${#stages[@]})) || stages=(lint linux asan windows fuzz)
 
 for stage in "${stages[@]}"; do
   echo "=== $stage"
+  if [[ "$stage" == lint ]]; then
+    scripts/lint.sh
+    continue
+  fi
   tests=ON
   [[ "$stage" != fuzz ]] || tests=OFF # Its tests are the fuzz targets.
   cmake --preset "$stage" -DTELVA_TESTS="$tests" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

@@ -197,7 +197,7 @@ bool ExifReader::ParseDirectory(const uint8_t* directory, uint8_t* base, unsigne
 }
 
 double ExifReader::ValueAsDouble(const uint8_t* value, int type) const {
-  const auto word = [&](int index) { return static_cast<uint32_t>(Get32(value + 4 * index)); };
+  const auto word = [&](ptrdiff_t index) { return static_cast<uint32_t>(Get32(value + 4 * index)); };
   switch (type) {
     case kByte:
       return value[0];

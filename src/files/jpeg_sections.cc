@@ -42,7 +42,8 @@ bool ExifReader::Fail(const char* message) {
 }
 
 bool ExifReader::ReadSections(FILE* stream) {
-  if (std::fgetc(stream) != kJpegMarkerLead || std::fgetc(stream) != kJpegStartOfImage) return false;
+  if (std::fgetc(stream) != kJpegMarkerLead) return false;
+  if (std::fgetc(stream) != kJpegStartOfImage) return false;
 
   bool hasComment = false;
   while (sectionsRead < kMaxSections) {

@@ -110,6 +110,7 @@ IppStatus Draw(const Images& images, const Projection& back, std::span<const Lin
     for (int x = span.begin; x < span.end; ++x) {
       const int i = (x - span.begin) % kStretch;
       if (i == 0) sample({x, x + std::min(kStretch, span.end - x)}, y, drawn[0]);
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): the coverage is never negative.
       const int share = static_cast<int>(outline.Coverage(x, y) * 256 + 0.5);
       uint8_t* old = images.dst[y] + x * kC4;
       for (size_t c = 0; c < kC4; ++c)

@@ -30,7 +30,7 @@ IppStatus ippiBGRToYCbCr420_8u_AC4P3R(const uint8_t* src, int srcStep, uint8_t* 
 
   const Rows luma{dst[0], dstStep[0]}, cb{dst[1], dstStep[1]}, cr{dst[2], dstStep[2]};
   const auto convert = Active().ycbcr.toPlanes;
-  for (int y = 0; y < size.height / 2; ++y) {
+  for (ptrdiff_t y = 0; y < size.height / 2; ++y) {
     convert(pixels.From(0, 2 * y, kC4), luma.From(0, 2 * y, kC1), cb[y], cr[y], size.width / 2);
   }
   return WarnIfOdd(size);
@@ -46,7 +46,7 @@ IppStatus ippiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const src[3], const int srcS
 
   const ConstRows luma{src[0], srcStep[0]}, cb{src[1], srcStep[1]}, cr{src[2], srcStep[2]};
   const auto convert = Active().ycbcr.fromPlanes;
-  for (int y = 0; y < size.height / 2; ++y) {
+  for (ptrdiff_t y = 0; y < size.height / 2; ++y) {
     convert(luma.From(0, 2 * y, kC1), cb[y], cr[y], pixels.From(0, 2 * y, kC4), size.width / 2, alpha);
   }
   return WarnIfOdd(size);

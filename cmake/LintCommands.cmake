@@ -1,0 +1,11 @@
+# Copies the compile commands in FROM to TO, keeping only the AVX2 one of each kernel file.
+file(READ "${FROM}" commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last} 0 -1)
+  string(JSON command GET "${commands}" ${i} command)
+  if(command MATCHES "HWY_BASELINE_TARGETS=HWY_(SSSE3|AVX3)")
+    string(JSON commands REMOVE "${commands}" ${i})
+  endif()
+endforeach()
+file(WRITE "${TO}" "${commands}")
