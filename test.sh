@@ -8,7 +8,7 @@ install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 trap 'scripts/wine.sh --stop' EXIT
 
 stages=("$@")
-((${#stages[@]})) || stages=(lint linux asan windows fuzz)
+((${#stages[@]})) || stages=(lint linux asan tsan windows fuzz)
 
 for stage in "${stages[@]}"; do
   echo "=== $stage"

@@ -8,6 +8,7 @@
 
 #include "kit/exif.h"
 #include "kit/guard_pages.h"
+#include "kit/thread.h"
 #include "platform/system.h"
 
 using namespace kit;
@@ -286,6 +287,16 @@ TEST(ExifBlock, HostileLinksCostLittleAndSpoilNothingElse) {
       EXPECT_STREQ(reader.errorText, "Illegal subdirectory link");
     }
     EXPECT_LT(best, 20ms);
+  }
+}
+
+TEST(ExifBlock, HostileLinksFitASmallStack) {
+  const ScratchFolder folder;
+  for (const auto trap : {Loop, Chain, DoubleLinks, Overlaps}) {
+    ExifBuilder b;
+    const Bytes block = b.Finish({b.Long(0x8769, trap(b))});
+    folder.Write(L"file", Join({kStartOfImage, Segment(0xE1, block), kScan}));
+    const Thread thread([] { EXPECT_EQ(GetExifInfo(L"file", nullptr, nullptr), 1); });
   }
 }
 
