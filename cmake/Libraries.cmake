@@ -23,7 +23,7 @@ function(telva_add_library name)
 
   if(WIN32)
     set_target_properties(${name} PROPERTIES PREFIX "")
-    target_sources(${name} PRIVATE "${def}")
+    target_sources(${name} PRIVATE "${def}" "${PROJECT_SOURCE_DIR}/support/common/unload_windows.cc")
 
     # The DLL keeps its names for hosts; only this import library goes without them.
     list(JOIN exports " NONAME\n" nameless)

@@ -32,8 +32,8 @@ class Arguments {
   int IntOr(int ordinary) {
     if (!Rarely()) return ordinary;
     if (input_.ConsumeBool()) return input_.ConsumeIntegral<int>();
-    const int64_t edge = input_.PickValueInArray(
-        {0, ordinary, INT_MIN, INT_MAX, INT_MIN / 2, INT_MAX / 2, INT_MAX / 4, INT_MAX / 8, 1 << 15, 1 << 16});
+    const int64_t edge = input_.PickValueInArray({0, ordinary, INT_MIN, INT_MAX, INT_MIN / 2, INT_MAX / 2,
+                                                  INT_MAX / 4, INT_MAX / 8, 1 << 15, 1 << 16});
     return static_cast<int>(std::clamp<int64_t>(edge + Between(-3, 3), INT_MIN, INT_MAX));
   }
   int Int() { return IntOr(Between(0, kLongestSide) - Between(0, 1) * kLongestSide / 2); }
@@ -87,14 +87,16 @@ class Arguments {
   uint8_t* Rows(Access access, int64_t rowBytes, int64_t rows, int64_t pitch) {
     constexpr int64_t kMostBytes = 1 << 20;
     if (rowBytes < 1 || rows < 1 || pitch < 0) return Rarely() ? Null<uint8_t>() : Bytes(access, 0);
-    if (Rarely() || rowBytes > kMostBytes || pitch * (rows - 1) + rowBytes > kMostBytes) return Null<uint8_t>();
+    if (Rarely() || rowBytes > kMostBytes || pitch * (rows - 1) + rowBytes > kMostBytes)
+      return Null<uint8_t>();
     return Bytes(access, pitch * (rows - 1) + rowBytes);
   }
 
   // The same, for a call that has to refuse 2 GiB or more without touching it.
   uint8_t* LimitedRows(Access access, int64_t rowBytes, int64_t rows, int64_t pitch) {
     const int64_t used = std::min(rowBytes, pitch);
-    return telva::FitsOneBlock(used, rows) || used < 1 ? Rows(access, rowBytes, rows, pitch) : Bytes(access, 0);
+    return telva::FitsOneBlock(used, rows) || used < 1 ? Rows(access, rowBytes, rows, pitch)
+                                                       : Bytes(access, 0);
   }
 
   // Null, or a copy of `values` on the heap.
@@ -160,7 +162,8 @@ class Arguments {
 
   // AddressSanitizer lets one byte of an empty allocation be used, so that byte is stepped over.
   uint8_t* Bytes(Access access, size_t count) {
-    Buffer& buffer = buffers_.emplace_back(Buffer{std::make_unique<uint8_t[]>(std::max<size_t>(count, 1)), {}});
+    Buffer& buffer =
+        buffers_.emplace_back(Buffer{std::make_unique<uint8_t[]>(std::max<size_t>(count, 1)), {}});
     uint8_t* bytes = buffer.bytes.get();
     Scribble(bytes, count);
     if (access == kRead) buffer.before.assign(bytes, bytes + count);
@@ -168,7 +171,8 @@ class Arguments {
   }
 
   // Anything from one flat value to noise. Uninstrumented, since it would take most of the time.
-  __attribute__((no_sanitize("coverage", "address", "undefined"))) void Scribble(uint8_t* bytes, size_t count) {
+  __attribute__((no_sanitize("coverage", "address", "undefined"))) void Scribble(uint8_t* bytes,
+                                                                                 size_t count) {
     const int base = Between(0, 255);
     const uint32_t varying = Between(0, 255);
     uint32_t state = base;

@@ -144,7 +144,9 @@ int (*const kCalls[])(Arguments&) = {
     TwoImages<HistEqualization>,
     TwoImages<HistogramStretch>,
     TwoImages<AutoWhiteBalance>,
-    [](Arguments& a) { return WhiteBalance(a.Destination(), a.Source(), a.Array({a.Int(), a.Int(), a.Int()})); },
+    [](Arguments& a) {
+      return WhiteBalance(a.Destination(), a.Source(), a.Array({a.Int(), a.Int(), a.Int()}));
+    },
     [](Arguments& a) { return Made(RGBToGray(a.Source())); },
     [](Arguments& a) { return Made(ConvertImgTo32B(a.Handle(kRead))); },
     [](Arguments& a) {
@@ -182,11 +184,15 @@ int (*const kCalls[])(Arguments&) = {
                            a.Factor());
     },
     [](Arguments& a) { return ImageWarpAffineQuad(a.Destination(), a.Source(), Quadrangle(a)); },
-    [](Arguments& a) { return ImageWarpAffineQuadEx(a.Destination(), a.Source(), Quadrangle(a), Quadrangle(a)); },
+    [](Arguments& a) {
+      return ImageWarpAffineQuadEx(a.Destination(), a.Source(), Quadrangle(a), Quadrangle(a));
+    },
     [](Arguments& a) { return ImageWarpPerspectQuad(a.Destination(), a.Source(), Quadrangle(a)); },
     [](Arguments& a) { return HarfMergeImage(a.Destination(), a.Source(), a.Source()); },
     [](Arguments& a) { return ImageAlphaComp(a.Destination(), a.Source(), a.Int(), a.Int()); },
-    [](Arguments& a) { return ImageAlphaCompEx(a.Destination(), a.Source(), a.Int(), a.Int(), a.Choice(12)); },
+    [](Arguments& a) {
+      return ImageAlphaCompEx(a.Destination(), a.Source(), a.Int(), a.Int(), a.Choice(12));
+    },
     [](Arguments& a) {
       const auto side = [&] { return a.Between(0, 1) ? a.Int() : -1; };
       return MakeBorder(a.Destination(), a.Source(), side(), side(), a.Int(), a.Int());

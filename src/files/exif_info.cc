@@ -82,7 +82,7 @@ int GetExifInfo(const wchar_t* path, ExifInfo* info, DibHandle* thumbnail) {
   ExifReader reader(&record);
   reader.ReadSections(file.get());  // Damage behind the Exif block does not spoil it.
   file.reset();
-  if (!record.ExifParsed) return 0;
+  if (!record.ExifParsed || reader.outOfMemory) return 0;
 
   if (info) std::memcpy(info, &record, kHostBytes);
   return !thumbnail || LoadThumbnail(record, *thumbnail);

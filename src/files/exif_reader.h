@@ -52,6 +52,7 @@ class ExifReader {
   int32_t motorolaOrder = 0;   // 1 for big-endian.
   JpegSection sections[kMaxSections];
   int32_t sectionsRead = 0;
+  bool outOfMemory = false;
   const bool ownsInfo;
 
  private:

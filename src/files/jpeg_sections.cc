@@ -86,7 +86,8 @@ bool ExifReader::ReadSegment(FILE* stream, JpegSection& section) {
   }
   section.size = Get16BigEndian(length);
   section.data.reset(new (std::nothrow) uint8_t[section.size]);
-  if (!section.data) return Fail("Could not allocate memory");
+  outOfMemory = !section.data;
+  if (outOfMemory) return Fail("Could not allocate memory");
 
   uint8_t* payload = std::copy_n(length, kSegmentLengthBytes, section.data.get());
   const size_t payloadBytes = section.size - kSegmentLengthBytes;

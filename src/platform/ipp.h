@@ -107,7 +107,8 @@ IppStatus ippiFilterGauss_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, 
 IppStatus ippiFilterSharpen_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
 IppStatus ippiDilate3x3_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
 IppStatus ippiDilate3x3_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
-IppStatus ippiDilate3x3_8u_C4IR(uint8_t* image, int step, IppiSize size);
+// Makes all its passes or none.
+IppStatus ippiDilate3x3_8u_C4IR(uint8_t* image, int step, IppiSize size, int passes);
 IppStatus ippiErode3x3_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
 IppStatus ippiErode3x3_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size);
 

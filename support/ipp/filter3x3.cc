@@ -48,7 +48,9 @@ class RowRing {
   Block<uint8_t> bytes_;
 };
 
-IppStatus Filter(WindowKernel kernel, IppiMaskSize mask, ConstRows src, Rows dst, IppiSize size) {
+// More than one pass makes sense only in place.
+IppStatus Filter(WindowKernel kernel, IppiMaskSize mask, ConstRows src, Rows dst, IppiSize size,
+                 int passes = 1) {
   if (const IppStatus error = Check({{src, size}, {dst, size}})) return error;
 
   const auto [reachX, reachY] = ReachOf(mask);
@@ -61,10 +63,12 @@ IppStatus Filter(WindowKernel kernel, IppiMaskSize mask, ConstRows src, Rows dst
   // In place, each row is saved before it is written, and serves from there as the next one's neighbour.
   const RowRing saved(size.width);
   if (!saved) return ippStsNoMemErr;
-  saved.Save(-reachY, src[-reachY], reachX);
-  for (int y = 0; y < size.height; ++y) {
-    saved.Save(y, src[y], reachX);
-    kernel(saved[y - reachY], saved[y], reachY > 0 ? src[y + 1] : saved[y], dst[y], size.width);
+  for (int pass = 0; pass < passes; ++pass) {
+    saved.Save(-reachY, src[-reachY], reachX);
+    for (int y = 0; y < size.height; ++y) {
+      saved.Save(y, src[y], reachX);
+      kernel(saved[y - reachY], saved[y], reachY > 0 ? src[y + 1] : saved[y], dst[y], size.width);
+    }
   }
   return ippStsNoErr;
 }
@@ -104,8 +108,8 @@ IppStatus ippiDilate3x3_8u_C4R(const uint8_t* src, int srcStep, uint8_t* dst, in
   return Filter(Active().window.dilate, ippMskSize3x3, {src, srcStep}, {dst, dstStep}, size);
 }
 
-IppStatus ippiDilate3x3_8u_C4IR(uint8_t* image, int step, IppiSize size) {
-  return ippiDilate3x3_8u_C4R(image, step, image, step, size);
+IppStatus ippiDilate3x3_8u_C4IR(uint8_t* image, int step, IppiSize size, int passes) {
+  return Filter(Active().window.dilate, ippMskSize3x3, {image, step}, {image, step}, size, passes);
 }
 
 IppStatus ippiDilate3x3_8u_AC4R(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, IppiSize size) {

@@ -26,7 +26,8 @@ int FirstFreeDescriptor() {
 
 // Calls `call` on fresh images with its first allocation failing, then its second, and so on until it makes
 // no more. `afterFailure` checks what else has to hold. Gives the number of allocations.
-int FailEachAllocation(const Operation& call, bool inPlace, const std::function<void()>& afterFailure = [] {}) {
+int FailEachAllocation(
+    const Operation& call, bool inPlace, const std::function<void()>& afterFailure = [] {}) {
   const Picture original = Picture::Noise(kOperandSize);
   for (int n = 0;; ++n) {
     SCOPED_TRACE(testing::Message() << call.name << (inPlace ? " in place" : "") << ", allocation " << n);
@@ -36,7 +37,9 @@ int FailEachAllocation(const Operation& call, bool inPlace, const std::function<
     bool ranOut = false;
     LogOf([&] {
       const int descriptor = FirstFreeDescriptor();
-      const auto held = [&] { return harness::LiveBlocks() - (DibGetBits(dst) ? 1 : 0) + harness::LiveObjects(); };
+      const auto held = [&] {
+        return harness::LiveBlocks() - (DibGetBits(dst) ? 1 : 0) + harness::LiveObjects();
+      };
       const long heldBefore = held();
       {
         const harness::FailingAllocation failure(n);
@@ -100,8 +103,8 @@ TEST(OutOfMemory, FailsAFileOperationAndLeavesTheFolder) {
       {"Exif record", ReadRecord},
       {"Exif thumbnail", ReadThumbnail},
       {"Resize", [](DibHandle, DibHandle) { return ResizeImageToFile(L"in.jpg", L"out.png", 40, 40); }},
-      {"Launch",
-       [](DibHandle, DibHandle) { return ResizeImageToFileOutOfProcess(L"in.jpg", L"out.png", 40, 40) != 0; }},
+      {"Launch", [](DibHandle,
+                    DibHandle) { return ResizeImageToFileOutOfProcess(L"in.jpg", L"out.png", 40, 40) != 0; }},
   };
   const ScratchFolder folder;
   folder.Write(L"in.jpg", ReadSample("exif_little.jpg"));
@@ -123,8 +126,8 @@ TEST(OutOfMemory, DoesNotUpsetThePathFunctions) {
     char narrow[40];
     wchar_t wide[40];
     Size size{};
-    if (!GetImageInfo(L"in.png", &size.w, &size.h) || !UPathToAPath(L"a name too long to lie in a string", narrow, 40) ||
-        !APathToUPath(narrow, wide, 40)) {
+    if (!GetImageInfo(L"in.png", &size.w, &size.h) ||
+        !UPathToAPath(L"a name too long to lie in a string", narrow, 40) || !APathToUPath(narrow, wide, 40)) {
       return false;
     }
     FILE* file = PimOpenFile(wide, L"wb");

@@ -32,8 +32,8 @@ bool ResizeFrame(DibHandle dst, DibHandle src, int mode) {
   constexpr PlaneDesc kTo = Frame(kW, kH - 10);
   const uint8_t* in = DibGetBits(src);
   Planes out;
-  return YUVImageResizeYV12(&kFrom, in, in, in, kW, kW, kW, &kTo, out.y, out.u, out.v, kW, kW / 2, kW / 2, mode,
-                            0, nullptr, 0, nullptr, 0) &&
+  return YUVImageResizeYV12(&kFrom, in, in, in, kW, kW, kW, &kTo, out.y, out.u, out.v, kW, kW / 2, kW / 2,
+                            mode, 0, nullptr, 0, nullptr, 0) &&
          out.Into(dst);
 }
 
@@ -53,7 +53,8 @@ bool ToGray(DibHandle dst, DibHandle src) {
 
 bool RawToPlanes(DibHandle dst, DibHandle src) {
   Planes out;
-  return RGBToYUV420Ex(out.y, kW, out.u, kW / 2, out.v, kW / 2, &DibGetInfo(src)->bmiHeader, DibGetBits(src)) &&
+  return RGBToYUV420Ex(out.y, kW, out.u, kW / 2, out.v, kW / 2, &DibGetInfo(src)->bmiHeader,
+                       DibGetBits(src)) &&
          out.Into(dst);
 }
 
@@ -62,8 +63,10 @@ bool ThroughPlanes(DibHandle dst, DibHandle src, decltype(YUV420ToRGB) back) {
   return RGBToYUV420(p.y, kW, p.u, kW / 2, p.v, kW / 2, src) && back(dst, p.y, kW, p.u, kW / 2, p.v, kW / 2);
 }
 
-#define OPERATION(call) \
-  { #call, [](DibHandle dst, [[maybe_unused]] DibHandle src) -> bool { return (call); } }
+#define OPERATION(call)                                                                 \
+  {                                                                                     \
+#call, [](DibHandle dst, [[maybe_unused]] DibHandle src) -> bool { return (call); } \
+  }
 
 const Operation kOperations[] = {
     OPERATION(RGBToHLS(dst, src)),

@@ -99,10 +99,8 @@ int DilateImageI(DibHandle image, int n) {
   if (!whole) return 0;
 
   const Image32 interior = whole->Inset(1);
-  for (int left = UsefulPasses(n, whole->size); left > 0; --left) {
-    if (Failed(ippiDilate3x3_8u_C4IR(interior.bits, interior.stride, interior.size))) return 0;
-  }
-  return 1;
+  return n <= 0 || !Failed(ippiDilate3x3_8u_C4IR(interior.bits, interior.stride, interior.size,
+                                                 UsefulPasses(n, whole->size)));
 }
 
 int ErodeImage(DibHandle dst, DibHandle src, int n) {
