@@ -96,12 +96,13 @@ int HarfMergeImage(DibHandle dst, DibHandle left, DibHandle right) {
   const auto to = Image32::Of(dst);
   if (!to) return 0;
 
-  // Drawing the left half would change a right image that is the destination itself.
+  // An image that is the destination itself is copied before either half is drawn.
   std::optional<StableSource> saved;
-  if (right == dst) {
+  if (left == dst || right == dst) {
     saved = StableSource::Of(*to, *to);
     if (!saved) return 0;
-    right = saved->copy.get();
+    if (left == dst) left = saved->copy.get();
+    if (right == dst) right = saved->copy.get();
   }
 
   const auto width = static_cast<float>(to->size.width);
