@@ -53,7 +53,8 @@ typedef struct ExifInfo {
  * on standard output: too many fill bytes, and an end of image before any scan.
  *
  * The thumbnail passes through a temporary file in the current directory. If that cannot be written, the
- * result is 0 with `info` filled and `*thumbnail` as it was. */
+ * result is 0 with `info` filled and `*thumbnail` as it was. A thumbnail for whose pixels there is no memory
+ * counts as one that does not decode. */
 TELVA_API int GetExifInfo(const wchar_t* path, ExifInfo* info, DibHandle* thumbnail);
 
 #endif
