@@ -66,7 +66,7 @@ struct ToneKernels {
   void (*addNearWhiteChroma)(const uint8_t* pixels, size_t count, ChromaSums& sums);
 };
 
-// Makes one row out of three. All but medianVert also read one pixel beyond each end of those.
+// Makes one row out of three others. All but medianVert also read one pixel beyond each end of those.
 using WindowKernel = void (*)(const uint8_t* above, const uint8_t* here, const uint8_t* below, uint8_t* out,
                               size_t count);
 
@@ -122,8 +122,8 @@ struct WarpKernels {
 // The filter along a row. A sample is one channel of one pixel, and output sample i is the sum over the
 // taps t of Weight(i, t) * row[starts[i] + t * channels].
 struct RowFilter {
-  // The tables are laid out for the widest vector, and `count` is a multiple of it.
-  static constexpr size_t kGroup = 16;
+  // The tables are laid out for the widest vector of results, and `count` is a multiple of it.
+  static constexpr size_t kGroup = 32;
 
   float* Weights(size_t sample) const { return weights + sample / kGroup * kGroup * taps + sample % kGroup; }
   float& Weight(size_t sample, size_t tap) const { return Weights(sample)[tap * kGroup]; }
@@ -135,15 +135,20 @@ struct RowFilter {
   size_t channels;
 };
 
-// Rows of floats must have room for this many beyond their last sample.
-constexpr size_t kFloatRowSlack = 64;
+// Rows between two passes must have room for this many samples beyond their last.
+constexpr size_t kResampleRowSlack = 64;
 
+// No filter has more taps than this unless it is widened for reducing.
+constexpr size_t kMaxPlainTaps = 4;
+
+// A filtered row holds fixed-point samples, in an order that only the kernels know.
 struct ResampleKernels {
-  // Both give the weighted sum of `taps` rows, each `count` samples long.
+  // Both give the weighted sum of `taps` rows, each `count` samples long. The second takes no more than
+  // kMaxPlainTaps.
   void (*blendBytes)(ConstRows rows, const float* weights, size_t taps, float* out, size_t count);
-  void (*blendFloats)(const float* const* rows, const float* weights, size_t taps, uint8_t* out,
-                      size_t count);
-  void (*filterRow)(const RowFilter& filter, const float* row, float* out);
+  void (*blendFiltered)(const int16_t* const* rows, const float* weights, size_t taps, uint8_t* out,
+                        size_t count);
+  void (*filterRow)(const RowFilter& filter, const float* row, int16_t* out);
 };
 
 struct TransposeKernels {

@@ -9,9 +9,6 @@
 namespace telva::ipp {
 namespace {
 
-// No filter has more taps than this unless it is widened for reducing.
-constexpr size_t kMaxPlainTaps = 4;
-
 constexpr float kWholeWeight = 1;
 
 // A position on the border of two pixels belongs to the later one, even if rounding has left it just short.
@@ -101,7 +98,7 @@ struct Resampler::Workspace {
   RowFilter filter;
   float* rowWeights;
   float* sourceRow;
-  std::array<float*, kMaxPlainTaps> filteredRows;
+  std::array<int16_t*, kMaxPlainTaps> filteredRows;
   size_t bytes;
 };
 
@@ -115,9 +112,9 @@ Resampler::Workspace Resampler::LayOut(uint8_t* work) const {
   space.filter = {arena.Take<int32_t>(samples), arena.Take<float>(samples * across_.Count()), samples,
                   across_.Count(), channels_};
   space.rowWeights = arena.Take<float>(down_.Count());
-  space.sourceRow = arena.Take<float>(SourceSamples() + kFloatRowSlack);
+  space.sourceRow = arena.Take<float>(SourceSamples() + kResampleRowSlack);
   for (size_t i = 0; i < std::min(down_.Count(), kMaxPlainTaps); ++i) {
-    space.filteredRows[i] = arena.Take<float>(samples + kFloatRowSlack);
+    space.filteredRows[i] = arena.Take<int16_t>(samples + kResampleRowSlack);
   }
   space.bytes = arena.Used();
   return space;
@@ -168,9 +165,9 @@ void Resampler::RunRowsFirst(ConstRows src, Rows dst, const Workspace& space) co
       kernels.blendBytes({src[filtered], 0}, &kWholeWeight, 1, space.sourceRow, SourceSamples());
       kernels.filterRow(space.filter, space.sourceRow, space.filteredRows[filtered % taps]);
     }
-    std::array<const float*, kMaxPlainTaps> rows{};
+    std::array<const int16_t*, kMaxPlainTaps> rows{};
     for (int tap = 0; tap < taps; ++tap) rows[tap] = space.filteredRows[(first + tap) % taps];
-    kernels.blendFloats(rows.data(), space.rowWeights, taps, dst[y], OutputSamples());
+    kernels.blendFiltered(rows.data(), space.rowWeights, taps, dst[y], OutputSamples());
   }
 }
 
@@ -181,7 +178,7 @@ void Resampler::RunColumnsFirst(ConstRows src, Rows dst, const Workspace& space)
     kernels.blendBytes({src[first], src.step}, space.rowWeights, down_.Count(), space.sourceRow,
                        SourceSamples());
     kernels.filterRow(space.filter, space.sourceRow, space.filteredRows[0]);
-    kernels.blendFloats(space.filteredRows.data(), &kWholeWeight, 1, dst[y], OutputSamples());
+    kernels.blendFiltered(space.filteredRows.data(), &kWholeWeight, 1, dst[y], OutputSamples());
   }
 }
 

@@ -58,6 +58,14 @@ HWY_INLINE void Drive(size_t count, Kernel kernel, Stream<T, kSize, kMargin>... 
   if (done < count) kernel(RaggedEnd<kStep, T, kSize, kMargin>(streams.At(done), count - done).Items()...);
 }
 
+// As Drive, for a kernel that may run twice on the same items. Its last step moves back to end with the row,
+// which is much cheaper than the buffers.
+template <size_t kStep, class Kernel, class... Streams>
+HWY_INLINE void DriveOverlapping(size_t count, Kernel kernel, Streams... streams) {
+  if (count < kStep) return Drive<kStep>(count, kernel, streams...);
+  for (size_t done = 0; done < count; done += kStep) kernel(streams.At(std::min(done, count - kStep))...);
+}
+
 // Replaces each pixel of `dst` by `rule(pixel of src, pixel of dst)`.
 template <class Rule>
 HWY_INLINE void MapPixels(const uint8_t* src, uint8_t* dst, size_t count, Rule rule) {

@@ -1,9 +1,14 @@
-// The two passes of a resize. They work in floats, since no 16-bit weight is fine enough for every ratio.
+// The passes of a resize. Those that may have any number of taps work in floats, since no 16-bit weight is
+// fine enough for every ratio.
 #include "ipp/kernels/driver.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace telva::ipp::HWY_NAMESPACE {
 namespace {
+
+// The fractional bits of a filtered sample and of its weight. Both leave room for a cubic's overshoot.
+constexpr int kSampleBits = 6;
+constexpr int kWeightBits = 14;
 
 // Calls `body(taps)`, with the usual small counts as constants so that their loops unroll.
 template <class Body>
@@ -73,23 +78,31 @@ void BlendBytes(ConstRows rows, const float* HWY_RESTRICT weights, size_t taps, 
   });
 }
 
-void BlendFloats(const float* const* HWY_RESTRICT rows, const float* HWY_RESTRICT weights, size_t taps,
-                 uint8_t* HWY_RESTRICT out, size_t count) {
-  WithTapCount(taps, [&](auto tapCount) VECTOR_LAMBDA {
-    size_t x = 0;
-    const auto kernel = [&](uint8_t* to) VECTOR_LAMBDA {
-      const auto sums = WeightedSums(
-          tapCount, [&](size_t tap) VECTOR_LAMBDA { return Set(df32, weights[tap]); },
-          [&](size_t tap) VECTOR_LAMBDA {
-            return Generate<4>([&](size_t i)
-                                   VECTOR_LAMBDA { return LoadU(df32, rows[tap] + x + i * kPixels); });
-          });
-      const auto rounded = [&](size_t i) VECTOR_LAMBDA { return Truncate(sums[i] + Set(df32, 0.5F)); };
-      StoreBytes(PackBytes(Generate<4>(rounded)), to);
-      x += kBytes;
-    };
-    Drive<kBytes>(count, kernel, Out<1>(out));
+template <size_t kTaps>
+void BlendFilteredOf(const int16_t* const* rows, const float* weights, uint8_t* out, size_t count) {
+  constexpr int kProductBits = kSampleBits + kWeightBits - 15;
+  const auto from = Generate<kTaps>([&](size_t tap) { return rows[tap]; });
+  const auto factors = Generate<kTaps>([&](size_t tap) VECTOR_LAMBDA {
+    return Set(di16, static_cast<int16_t>(weights[tap] * (1 << kWeightBits)));
   });
+  const auto blend = [&](size_t x) VECTOR_LAMBDA {
+    I16 sum = Set(di16, 1 << (kProductBits - 1));
+    for (size_t tap = 0; tap < kTaps; ++tap) sum += MulFixedPoint15(LoadU(di16, from[tap] + x), factors[tap]);
+    return ShiftRight<kProductBits>(sum);
+  };
+
+  size_t x = 0;
+  const auto kernel = [&](uint8_t* to) VECTOR_LAMBDA {
+    StoreBytes(PackBytes(blend(x), blend(x + kBytes / 2)), to);
+    x += kBytes;
+  };
+  Drive<kBytes>(count, kernel, Out<1>(out));
+}
+
+void BlendFiltered(const int16_t* const* rows, const float* weights, size_t taps, uint8_t* out, size_t count) {
+  static constexpr std::array kByTaps = {BlendFilteredOf<1>, BlendFilteredOf<2>, BlendFilteredOf<3>,
+                                         BlendFilteredOf<kMaxPlainTaps>};
+  kByTaps[taps - 1](rows, weights, out, count);
 }
 
 // One vector of output samples. Their sources are picked out of one or two vectors where they lie that
@@ -128,15 +141,19 @@ HWY_INLINE F32 FilterSamples(const float* row, const int32_t* starts, const floa
 }
 
 template <size_t kChannels>
-void FilterRowOf(const RowFilter filter, const float* row, float* out) {
+void FilterRowOf(const RowFilter filter, const float* row, int16_t* out) {
   WithTapCount(filter.taps, [&](auto taps) VECTOR_LAMBDA {
-    for (size_t i = 0; i < filter.count; i += kPixels) {
-      StoreU(FilterSamples<kChannels>(row, filter.starts + i, filter.Weights(i), taps), df32, out + i);
+    for (size_t i = 0; i < filter.count; i += 2 * kPixels) {
+      const auto fixed = [&](size_t offset) VECTOR_LAMBDA {
+        const F32 sums = FilterSamples<kChannels>(row, filter.starts + i + offset, filter.Weights(i) + offset, taps);
+        return Truncate(MulAdd(sums, Set(df32, 1 << kSampleBits), Set(df32, 0.5F)));
+      };
+      StoreU(PackWords(fixed(0), fixed(kPixels)), di16, out + i);
     }
   });
 }
 
-void FilterRow(const RowFilter& filter, const float* row, float* out) {
+void FilterRow(const RowFilter& filter, const float* row, int16_t* out) {
   (filter.channels == kC4 ? FilterRowOf<kC4> : FilterRowOf<kC1>)(filter, row, out);
 }
 
@@ -144,7 +161,7 @@ void FilterRow(const RowFilter& filter, const float* row, float* out) {
 
 const ResampleKernels kResampleKernels = {
     .blendBytes = BlendBytes,
-    .blendFloats = BlendFloats,
+    .blendFiltered = BlendFiltered,
     .filterRow = FilterRow,
 };
 

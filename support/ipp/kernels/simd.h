@@ -141,9 +141,12 @@ HWY_INLINE U8 PackBlocks(V low, V high) {
   return U8{TELVA_INTRINSIC(packus_epi16)(low.raw, high.raw)};
 }
 
-// Saturates the lanes of four vectors to bytes, and keeps their order.
-HWY_INLINE U8 PackBytes(const std::array<I32, 4>& v) {
-  const U8 packed = PackBlocks(ReorderDemote2To(di16, v[0], v[1]), ReorderDemote2To(di16, v[2], v[3]));
+// Saturates two vectors to 16 bits, in a mixed order that PackBytes sorts out.
+HWY_INLINE I16 PackWords(I32 first, I32 second) { return ReorderDemote2To(di16, first, second); }
+
+// Saturates two results of PackWords to bytes, in the order that the lanes had before.
+HWY_INLINE U8 PackBytes(I16 first, I16 second) {
+  const U8 packed = PackBlocks(first, second);
   if constexpr (kBlocks == 1) return packed;
 
   static constexpr auto kOrder = [] {
@@ -152,6 +155,11 @@ HWY_INLINE U8 PackBytes(const std::array<I32, 4>& v) {
     return order;
   }();
   return BitCast(du8, TableLookupLanes(BitCast(di32, packed), SetTableIndices(di32, kOrder.data())));
+}
+
+// Saturates the lanes of four vectors to bytes, and keeps their order.
+HWY_INLINE U8 PackBytes(const std::array<I32, 4>& v) {
+  return PackBytes(PackWords(v[0], v[1]), PackWords(v[2], v[3]));
 }
 
 // ---- Moving lanes
@@ -172,6 +180,14 @@ HWY_INLINE Vec<D> LoadBlocks(D d, Source source) {
 #else
   return BitCast(d, block(0));
 #endif
+}
+
+// The pixels from x on, given those from x - 1 and from x + 1 on. Cheaper than a load across two cache lines.
+template <class V>
+HWY_INLINE V PixelsBetween(V left, V right) {
+  const F32 between{TELVA_INTRINSIC(shuffle_ps)(BitCast(df32, left).raw, BitCast(df32, right).raw,
+                                                _MM_SHUFFLE(2, 1, 2, 1))};
+  return BitCast(DFromV<V>(), between);
 }
 
 // Picks lanes out of two vectors laid end to end.

@@ -22,7 +22,7 @@ void FilterRow(const uint8_t* above, const uint8_t* here, const uint8_t* below, 
     const U8 result = kRule({{a, h, b}});
     StoreBytes(kAlpha == Alpha::kKept ? WithAlphaOf(LoadU(du8, to), result) : result, to);
   };
-  Drive<kPixels>(count, kernel, In<kC4, kMargin>(above), In<kC4, kMargin>(here), In<kC4, kMargin>(below),
+  DriveOverlapping<kPixels>(count, kernel, In<kC4, kMargin>(above), In<kC4, kMargin>(here), In<kC4, kMargin>(below),
                  Out<kC4>(out));
 }
 
@@ -30,11 +30,18 @@ HWY_INLINE U8 Max3(U8 a, U8 b, U8 c) { return Max(Max(a, b), c); }
 HWY_INLINE U8 Min3(U8 a, U8 b, U8 c) { return Min(Min(a, b), c); }
 HWY_INLINE U8 Median3(U8 a, U8 b, U8 c) { return Max(Min(a, b), Min(Max(a, b), c)); }
 
-// Combines each row, and then the three results.
+// Combines each column of the window, and then the three results. The middle column's
+// result is already among those of the outer two.
+template <class At, class Combine>
+HWY_INLINE auto Separably(At at, Combine combine) {
+  const auto left = combine(at(-1, -1), at(-1, 0), at(-1, 1));
+  const auto right = combine(at(1, -1), at(1, 0), at(1, 1));
+  return combine(left, PixelsBetween(left, right), right);
+}
+
 template <U8 (*kCombine)(U8, U8, U8)>
 HWY_INLINE U8 Fold(Window w) {
-  const auto row = [&](ptrdiff_t dy) VECTOR_LAMBDA { return kCombine(w(-1, dy), w(0, dy), w(1, dy)); };
-  return kCombine(row(-1), row(0), row(1));
+  return Separably(w, [](U8 a, U8 b, U8 c) VECTOR_LAMBDA { return kCombine(a, b, c); });
 }
 
 HWY_INLINE U8 Gradient(Window w) { return Fold<Max3>(w) - Fold<Min3>(w); }
@@ -65,17 +72,15 @@ HWY_INLINE U8 Widened(Window w, Rule rule) {
 
 HWY_INLINE U8 Gauss(Window w) {
   return Widened(w, [](auto at) VECTOR_LAMBDA {
-    const U16 corners = at(-1, -1) + at(1, -1) + at(-1, 1) + at(1, 1);
-    const U16 sides = at(0, -1) + at(0, 1) + at(-1, 0) + at(1, 0);
-    return DivideByPowerOf2<4>(corners + ShiftLeft<1>(sides) + ShiftLeft<2>(at(0, 0)));
+    return DivideByPowerOf2<4>(Separably(at, [](U16 a, U16 b, U16 c) VECTOR_LAMBDA { return a + b + b + c; }));
   });
 }
 
 HWY_INLINE U8 Sharpen(Window w) {
   return Widened(w, [](auto at) VECTOR_LAMBDA {
-    const U16 around =
-        at(-1, -1) + at(0, -1) + at(1, -1) + at(-1, 0) + at(1, 0) + at(-1, 1) + at(0, 1) + at(1, 1);
-    const U16 sharpened = DivideByPowerOf2<3>(SaturatedSub(ShiftLeft<4>(at(0, 0)), around));
+    const U16 centre = PixelsBetween(at(-1, 0), at(1, 0));
+    const U16 around = Separably(at, [](U16 a, U16 b, U16 c) VECTOR_LAMBDA { return a + b + c; }) - centre;
+    const U16 sharpened = DivideByPowerOf2<3>(SaturatedSub(ShiftLeft<4>(centre), around));
     return BitCast(du16, Min(BitCast(di16, sharpened), Set(di16, 255)));
   });
 }
