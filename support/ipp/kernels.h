@@ -122,8 +122,8 @@ struct WarpKernels {
 // The filter along a row. A sample is one channel of one pixel, and output sample i is the sum over the
 // taps t of Weight(i, t) * row[starts[i] + t * channels].
 struct RowFilter {
-  // The tables are laid out for the widest vector of results, and `count` is a multiple of it.
-  static constexpr size_t kGroup = 32;
+  // The tables are laid out for the widest vector, and `count` is a multiple of it.
+  static constexpr size_t kGroup = 16;
 
   float* Weights(size_t sample) const { return weights + sample / kGroup * kGroup * taps + sample % kGroup; }
   float& Weight(size_t sample, size_t tap) const { return Weights(sample)[tap * kGroup]; }
@@ -141,7 +141,29 @@ constexpr size_t kResampleRowSlack = 64;
 // No filter has more taps than this unless it is widened for reducing.
 constexpr size_t kMaxPlainTaps = 4;
 
-// A filtered row holds fixed-point samples, in an order that only the kernels know.
+// The fractional bits of a filtered sample and of a 16-bit weight. Both leave room for a cubic's overshoot.
+constexpr int kSampleBits = 6;
+constexpr int kWeightBits = 14;
+
+// A RowFilter that works straight on the bytes. It has few taps, and each run of output samples draws on one
+// window of the row, within which a byte shuffle finds their sources.
+struct ShuffleFilter {
+  static constexpr size_t kRun = 8;
+  static constexpr size_t kWindow = 16;
+  static constexpr size_t kGroup = 32;  // As in RowFilter.
+
+  int16_t* Weights(size_t sample) const {
+    return weights + sample / kGroup * kGroup * taps + sample % kGroup;
+  }
+
+  int32_t* windows;  // Where each run's window starts in the row.
+  uint8_t* places;   // Where each sample's first tap lies in its window.
+  int16_t* weights;
+  size_t count;
+  size_t taps;
+  size_t channels;
+};
+
 struct ResampleKernels {
   // Both give the weighted sum of `taps` rows, each `count` samples long. The second takes no more than
   // kMaxPlainTaps.
@@ -149,6 +171,7 @@ struct ResampleKernels {
   void (*blendFiltered)(const int16_t* const* rows, const float* weights, size_t taps, uint8_t* out,
                         size_t count);
   void (*filterRow)(const RowFilter& filter, const float* row, int16_t* out);
+  void (*shuffleRow)(const ShuffleFilter& filter, const uint8_t* row, int16_t* out);
 };
 
 struct TransposeKernels {

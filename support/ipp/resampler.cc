@@ -37,6 +37,28 @@ bool IsIdentity(const Axis& axis) {
   return axis.factor == 1 && axis.shift == 0 && axis.outputLength <= axis.sourceLength;
 }
 
+// Fills in `to`, unless the filter reaches too far for that form. No window leaves the row.
+bool ToShuffles(const RowFilter& from, size_t rowBytes, const ShuffleFilter& to) {
+  if (from.taps > kMaxPlainTaps || rowBytes < ShuffleFilter::kWindow) return false;
+
+  size_t window = 0;
+  for (size_t i = 0; i < to.count; ++i) {
+    const size_t sample = std::min(i, from.count - 1);
+    const size_t start = from.starts[sample];
+    if (i % ShuffleFilter::kRun == 0) {
+      window = std::min(start, rowBytes - ShuffleFilter::kWindow);
+      to.windows[i / ShuffleFilter::kRun] = static_cast<int32_t>(window);
+    }
+    if (start + (from.taps - 1) * from.channels >= window + ShuffleFilter::kWindow) return false;
+    to.places[i] = static_cast<uint8_t>(start - window);
+    for (size_t tap = 0; tap < from.taps; ++tap) {
+      to.Weights(i)[tap * ShuffleFilter::kGroup] =
+          static_cast<int16_t>(from.Weight(sample, tap) * (1 << kWeightBits));
+    }
+  }
+  return true;
+}
+
 // Hands out consecutive cache-aligned arrays. Given no memory, it only measures.
 class Arena {
  public:
@@ -96,6 +118,7 @@ int Taps::Weigh(int output, float* weights, size_t stride) const {
 
 struct Resampler::Workspace {
   RowFilter filter;
+  ShuffleFilter shuffles;
   float* rowWeights;
   float* sourceRow;
   std::array<int16_t*, kMaxPlainTaps> filteredRows;
@@ -111,6 +134,14 @@ Resampler::Workspace Resampler::LayOut(uint8_t* work) const {
   Workspace space{};
   space.filter = {arena.Take<int32_t>(samples), arena.Take<float>(samples * across_.Count()), samples,
                   across_.Count(), channels_};
+  const size_t shuffled = RoundUp(samples, ShuffleFilter::kGroup);
+  const size_t shuffleTaps = std::min(across_.Count(), kMaxPlainTaps);
+  space.shuffles = {arena.Take<int32_t>(shuffled / ShuffleFilter::kRun),
+                    arena.Take<uint8_t>(shuffled),
+                    arena.Take<int16_t>(shuffled * shuffleTaps),
+                    shuffled,
+                    shuffleTaps,
+                    channels_};
   space.rowWeights = arena.Take<float>(down_.Count());
   space.sourceRow = arena.Take<float>(SourceSamples() + kResampleRowSlack);
   for (size_t i = 0; i < std::min(down_.Count(), kMaxPlainTaps); ++i) {
@@ -131,9 +162,16 @@ void Resampler::Run(ConstRows src, Rows dst, uint8_t* work) const {
   const Workspace space = LayOut(work);
   WeighColumns(space.filter);
 
-  // Filtering along a row is the dearer pass, so it runs on whichever image has fewer rows.
-  if (down_.Along().factor > 1) {
-    RunRowsFirst(src, dst, space);
+  // In floats, filtering along a row is the dearer pass, so it runs on whichever image has fewer rows.
+  const ResampleKernels& kernels = Active().resample;
+  if (down_.Count() <= kMaxPlainTaps && ToShuffles(space.filter, SourceSamples(), space.shuffles)) {
+    RunRowsFirst(src, dst, space,
+                 [&](const uint8_t* row, int16_t* out) { kernels.shuffleRow(space.shuffles, row, out); });
+  } else if (down_.Along().factor > 1) {
+    RunRowsFirst(src, dst, space, [&](const uint8_t* row, int16_t* out) {
+      kernels.blendBytes({row, 0}, &kWholeWeight, 1, space.sourceRow, SourceSamples());
+      kernels.filterRow(space.filter, space.sourceRow, out);
+    });
   } else {
     RunColumnsFirst(src, dst, space);
   }
@@ -155,19 +193,18 @@ void Resampler::WeighColumns(const RowFilter& filter) const {
 }
 
 // Each source row is filtered once, and kept in a ring for as long as output rows draw on it.
-void Resampler::RunRowsFirst(ConstRows src, Rows dst, const Workspace& space) const {
-  const ResampleKernels& kernels = Active().resample;
+template <class FilterRow>
+void Resampler::RunRowsFirst(ConstRows src, Rows dst, const Workspace& space, FilterRow filterRow) const {
   const int taps = static_cast<int>(down_.Count());
   int filtered = 0;
   for (int y = 0; y < down_.Along().outputLength; ++y) {
     const int first = down_.Weigh(y, space.rowWeights, 1);
     for (filtered = std::max(filtered, first); filtered < first + taps; ++filtered) {
-      kernels.blendBytes({src[filtered], 0}, &kWholeWeight, 1, space.sourceRow, SourceSamples());
-      kernels.filterRow(space.filter, space.sourceRow, space.filteredRows[filtered % taps]);
+      filterRow(src[filtered], space.filteredRows[filtered % taps]);
     }
     std::array<const int16_t*, kMaxPlainTaps> rows{};
     for (int tap = 0; tap < taps; ++tap) rows[tap] = space.filteredRows[(first + tap) % taps];
-    kernels.blendFiltered(rows.data(), space.rowWeights, taps, dst[y], OutputSamples());
+    Active().resample.blendFiltered(rows.data(), space.rowWeights, taps, dst[y], OutputSamples());
   }
 }
 

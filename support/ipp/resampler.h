@@ -56,7 +56,8 @@ class Resampler {
 
   Workspace LayOut(uint8_t* work) const;
   void WeighColumns(const RowFilter& filter) const;
-  void RunRowsFirst(ConstRows src, Rows dst, const Workspace& space) const;
+  template <class FilterRow>
+  void RunRowsFirst(ConstRows src, Rows dst, const Workspace& space, FilterRow filterRow) const;
   void RunColumnsFirst(ConstRows src, Rows dst, const Workspace& space) const;
 
   size_t SourceSamples() const { return channels_ * across_.Along().sourceLength; }

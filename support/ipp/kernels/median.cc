@@ -46,8 +46,9 @@ HWY_INLINE auto SortedRows(const uint8_t* const* rows) {
   if constexpr (kRows == 1) {
     const uint8_t* left = rows[0] - kRadius * kC4;
     const auto load = [&](size_t i) VECTOR_LAMBDA { return LoadU(du8, left + i * kC4); };
-    return Apply<kSorting<kSide>>(Generate<kSide>(
-        [&](size_t i) VECTOR_LAMBDA { return i % 2 == 0 ? load(i) : PixelsBetween(load(i - 1), load(i + 1)); }));
+    return Apply<kSorting<kSide>>(Generate<kSide>([&](size_t i) VECTOR_LAMBDA {
+      return i % 2 == 0 ? load(i) : PixelsBetween(load(i - 1), load(i + 1));
+    }));
   } else {
     return Merge(SortedRows<kRadius, kRows / 2>(rows),
                  SortedRows<kRadius, kRows - kRows / 2>(rows + kRows / 2));
@@ -87,7 +88,7 @@ void MedianByNetwork(ConstRows src, Rows dst, IppiSize size) {
     const auto row = [&](ptrdiff_t i) { return src[y - kReach + (alone ? i % (2 * kReach + 1) : i)]; };
     [&]<size_t... kIndex>(std::index_sequence<kIndex...>) VECTOR_LAMBDA {
       DriveOverlapping<kPixels>(size.width, kernel, Out<kC4>(dst[y]), Out<kC4>(dst[alone ? y : y + 1]),
-                     In<kC4, kRadius * kC4>(row(kIndex))...);
+                                In<kC4, kRadius * kC4>(row(kIndex))...);
     }
     (std::make_index_sequence<2 * kRadius + 2>());
   }

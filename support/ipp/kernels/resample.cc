@@ -6,10 +6,6 @@ HWY_BEFORE_NAMESPACE();
 namespace telva::ipp::HWY_NAMESPACE {
 namespace {
 
-// The fractional bits of a filtered sample and of its weight. Both leave room for a cubic's overshoot.
-constexpr int kSampleBits = 6;
-constexpr int kWeightBits = 14;
-
 // Calls `body(taps)`, with the usual small counts as constants so that their loops unroll.
 template <class Body>
 HWY_INLINE void WithTapCount(size_t taps, Body body) {
@@ -99,7 +95,8 @@ void BlendFilteredOf(const int16_t* const* rows, const float* weights, uint8_t* 
   Drive<kBytes>(count, kernel, Out<1>(out));
 }
 
-void BlendFiltered(const int16_t* const* rows, const float* weights, size_t taps, uint8_t* out, size_t count) {
+void BlendFiltered(const int16_t* const* rows, const float* weights, size_t taps, uint8_t* out,
+                   size_t count) {
   static constexpr std::array kByTaps = {BlendFilteredOf<1>, BlendFilteredOf<2>, BlendFilteredOf<3>,
                                          BlendFilteredOf<kMaxPlainTaps>};
   kByTaps[taps - 1](rows, weights, out, count);
@@ -143,12 +140,11 @@ HWY_INLINE F32 FilterSamples(const float* row, const int32_t* starts, const floa
 template <size_t kChannels>
 void FilterRowOf(const RowFilter filter, const float* row, int16_t* out) {
   WithTapCount(filter.taps, [&](auto taps) VECTOR_LAMBDA {
-    for (size_t i = 0; i < filter.count; i += 2 * kPixels) {
-      const auto fixed = [&](size_t offset) VECTOR_LAMBDA {
-        const F32 sums = FilterSamples<kChannels>(row, filter.starts + i + offset, filter.Weights(i) + offset, taps);
-        return Truncate(MulAdd(sums, Set(df32, 1 << kSampleBits), Set(df32, 0.5F)));
-      };
-      StoreU(PackWords(fixed(0), fixed(kPixels)), di16, out + i);
+    const Rebind<int16_t, ScalableTag<int32_t>> narrow;
+    for (size_t i = 0; i < filter.count; i += kPixels) {
+      const F32 sums = FilterSamples<kChannels>(row, filter.starts + i, filter.Weights(i), taps);
+      const I32 fixed = Truncate(MulAdd(sums, Set(df32, 1 << kSampleBits), Set(df32, 0.5F)));
+      StoreU(DemoteTo(narrow, fixed), narrow, out + i);
     }
   });
 }
@@ -157,12 +153,37 @@ void FilterRow(const RowFilter& filter, const float* row, int16_t* out) {
   (filter.channels == kC4 ? FilterRowOf<kC4> : FilterRowOf<kC1>)(filter, row, out);
 }
 
+template <size_t kTaps>
+void ShuffleRowOf(const ShuffleFilter filter, const uint8_t* row, int16_t* out) {
+  const I16 zeroHighByte = Set(di16, INT16_MIN);
+  const I16 nextTap = Set(di16, static_cast<int16_t>(filter.channels));
+  for (size_t i = 0; i < filter.count; i += Lanes(di16)) {
+    const int32_t* windows = filter.windows + i / ShuffleFilter::kRun;
+    const I16 bytes = LoadBlocks(di16, [&](size_t run) { return row + windows[run]; });
+    I16 places =
+        Or(PromoteTo(di16, LoadU(Rebind<uint8_t, ScalableTag<int16_t>>(), filter.places + i)), zeroHighByte);
+    I16 sum = Zero(di16);
+    for (size_t tap = 0; tap < kTaps; ++tap, places += nextTap) {
+      const I16 samples = ShiftLeft<15 + kSampleBits - kWeightBits>(TableLookupBytesOr0(bytes, places));
+      sum += MulFixedPoint15(samples, LoadU(di16, filter.Weights(i) + tap * ShuffleFilter::kGroup));
+    }
+    StoreU(sum, di16, out + i);
+  }
+}
+
+void ShuffleRow(const ShuffleFilter& filter, const uint8_t* row, int16_t* out) {
+  static constexpr std::array kByTaps = {ShuffleRowOf<1>, ShuffleRowOf<2>, ShuffleRowOf<3>,
+                                         ShuffleRowOf<kMaxPlainTaps>};
+  kByTaps[filter.taps - 1](filter, row, out);
+}
+
 }  // namespace
 
 const ResampleKernels kResampleKernels = {
     .blendBytes = BlendBytes,
     .blendFiltered = BlendFiltered,
     .filterRow = FilterRow,
+    .shuffleRow = ShuffleRow,
 };
 
 }  // namespace telva::ipp::HWY_NAMESPACE

@@ -141,25 +141,27 @@ HWY_INLINE U8 PackBlocks(V low, V high) {
   return U8{TELVA_INTRINSIC(packus_epi16)(low.raw, high.raw)};
 }
 
-// Saturates two vectors to 16 bits, in a mixed order that PackBytes sorts out.
-HWY_INLINE I16 PackWords(I32 first, I32 second) { return ReorderDemote2To(di16, first, second); }
-
-// Saturates two results of PackWords to bytes, in the order that the lanes had before.
-HWY_INLINE U8 PackBytes(I16 first, I16 second) {
-  const U8 packed = PackBlocks(first, second);
+// Puts back in order the bytes that were packed, block by block, out of kVectors vectors.
+template <size_t kVectors>
+HWY_INLINE U8 SortPacked(U8 packed) {
   if constexpr (kBlocks == 1) return packed;
 
   static constexpr auto kOrder = [] {
+    constexpr size_t kRun = 4 / kVectors;  // The 32-bit lanes that one vector gives to a block.
     std::array<int32_t, kPixels> order{};
-    for (size_t i = 0; i < kPixels; ++i) order[i] = static_cast<int32_t>(i % kBlocks * 4 + i / kBlocks);
+    for (size_t i = 0; i < kPixels; ++i) {
+      const size_t run = i / kRun;
+      order[i] = static_cast<int32_t>(run % kBlocks * 4 + run / kBlocks * kRun + i % kRun);
+    }
     return order;
   }();
   return BitCast(du8, TableLookupLanes(BitCast(di32, packed), SetTableIndices(di32, kOrder.data())));
 }
 
-// Saturates the lanes of four vectors to bytes, and keeps their order.
+// Both saturate the lanes to bytes, and keep their order.
+HWY_INLINE U8 PackBytes(I16 first, I16 second) { return SortPacked<2>(PackBlocks(first, second)); }
 HWY_INLINE U8 PackBytes(const std::array<I32, 4>& v) {
-  return PackBytes(PackWords(v[0], v[1]), PackWords(v[2], v[3]));
+  return SortPacked<4>(PackBlocks(ReorderDemote2To(di16, v[0], v[1]), ReorderDemote2To(di16, v[2], v[3])));
 }
 
 // ---- Moving lanes

@@ -22,8 +22,8 @@ void FilterRow(const uint8_t* above, const uint8_t* here, const uint8_t* below, 
     const U8 result = kRule({{a, h, b}});
     StoreBytes(kAlpha == Alpha::kKept ? WithAlphaOf(LoadU(du8, to), result) : result, to);
   };
-  DriveOverlapping<kPixels>(count, kernel, In<kC4, kMargin>(above), In<kC4, kMargin>(here), In<kC4, kMargin>(below),
-                 Out<kC4>(out));
+  DriveOverlapping<kPixels>(count, kernel, In<kC4, kMargin>(above), In<kC4, kMargin>(here),
+                            In<kC4, kMargin>(below), Out<kC4>(out));
 }
 
 HWY_INLINE U8 Max3(U8 a, U8 b, U8 c) { return Max(Max(a, b), c); }
@@ -72,7 +72,8 @@ HWY_INLINE U8 Widened(Window w, Rule rule) {
 
 HWY_INLINE U8 Gauss(Window w) {
   return Widened(w, [](auto at) VECTOR_LAMBDA {
-    return DivideByPowerOf2<4>(Separably(at, [](U16 a, U16 b, U16 c) VECTOR_LAMBDA { return a + b + b + c; }));
+    return DivideByPowerOf2<4>(
+        Separably(at, [](U16 a, U16 b, U16 c) VECTOR_LAMBDA { return a + b + b + c; }));
   });
 }
 
