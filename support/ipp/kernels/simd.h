@@ -184,6 +184,22 @@ HWY_INLINE Vec<D> LoadBlocks(D d, Source source) {
 #endif
 }
 
+// Stores the first block of `even`, the first of `odd`, the second of `even`, and so on.
+HWY_INLINE void StoreAlternateBlocks(I16 even, I16 odd, uint8_t* to) {
+#if HWY_TARGET == HWY_AVX3
+  StoreBytes(I16{_mm512_permutex2var_epi64(even.raw, _mm512_set_epi64(11, 10, 3, 2, 9, 8, 1, 0), odd.raw)},
+             to);
+  StoreBytes(I16{_mm512_permutex2var_epi64(even.raw, _mm512_set_epi64(15, 14, 7, 6, 13, 12, 5, 4), odd.raw)},
+             to + kBytes);
+#elif HWY_TARGET == HWY_AVX2
+  StoreBytes(ConcatLowerLower(di16, odd, even), to);
+  StoreBytes(ConcatUpperUpper(di16, odd, even), to + kBytes);
+#else
+  StoreBytes(even, to);
+  StoreBytes(odd, to + kBytes);
+#endif
+}
+
 // The pixels from x on, given those from x - 1 and from x + 1 on. Cheaper than a load across two cache lines.
 template <class V>
 HWY_INLINE V PixelsBetween(V left, V right) {

@@ -1,5 +1,6 @@
 // The bilinear sampler behind every warp. It takes a stretch of a row through three steps: where each pixel
 // comes from, fetching the four pixels around that place, and blending them.
+#include "common/block.h"
 #include "ipp/kernels/driver.h"
 
 HWY_BEFORE_NAMESPACE();
@@ -97,7 +98,7 @@ void SampleRow(ConstRows src, IppiSize size, const Projection& back, IppiPoint f
   Stretch stretch;
   for (size_t done = 0; done < count; done += kStretch) {
     const size_t pixels = std::min(count - done, kStretch);
-    const size_t padded = (pixels + kPixels - 1) / kPixels * kPixels;
+    const size_t padded = RoundUp(pixels, kPixels);
     Locate(back, {first.x + static_cast<int>(done), first.y}, size, static_cast<int32_t>(src.step), padded,
            stretch);
 

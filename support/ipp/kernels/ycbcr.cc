@@ -116,22 +116,6 @@ HWY_INLINE I16 Colour(LumaTerm luma, ChromaTerm chroma) {
   return luma.whole + chroma.whole - VecFromMask(di16, Gt(luma.fraction, chroma.room));
 }
 
-// Stores the first block of `even`, the first of `odd`, the second of `even`, and so on.
-HWY_INLINE void StoreAlternateBlocks(I16 even, I16 odd, uint8_t* to) {
-#if HWY_TARGET == HWY_AVX3
-  StoreBytes(I16{_mm512_permutex2var_epi64(even.raw, _mm512_set_epi64(11, 10, 3, 2, 9, 8, 1, 0), odd.raw)},
-             to);
-  StoreBytes(I16{_mm512_permutex2var_epi64(even.raw, _mm512_set_epi64(15, 14, 7, 6, 13, 12, 5, 4), odd.raw)},
-             to + kBytes);
-#elif HWY_TARGET == HWY_AVX2
-  StoreBytes(ConcatLowerLower(di16, odd, even), to);
-  StoreBytes(ConcatUpperUpper(di16, odd, even), to + kBytes);
-#else
-  StoreBytes(even, to);
-  StoreBytes(odd, to + kBytes);
-#endif
-}
-
 // Saturates each channel to a byte.
 HWY_INLINE void StoreChannels(I16 blue, I16 green, I16 red, I16 alpha, uint8_t* to) {
   const U8 blueRed = PackBlocks(blue, red);
