@@ -40,7 +40,9 @@ function(telva_add_library name)
     set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}.map")
     file(CONFIGURE OUTPUT "${script}" CONTENT "{\nglobal:\n${names};\nlocal: *;\n};\n")
     target_link_options(${name} PRIVATE "LINKER:--version-script=${script}" LINKER:-Bsymbolic)
-    set_target_properties(${name} PROPERTIES LINK_DEPENDS "${script}" INSTALL_RPATH "$ORIGIN")
+    # A run path that CMake has to rewrite on installing is padded with empty entries: the working folder.
+    set_target_properties(${name} PROPERTIES
+      LINK_DEPENDS "${script}" INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
     target_link_libraries(${name}ByOrdinal INTERFACE ${name})
   endif()
 endfunction()

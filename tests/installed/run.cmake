@@ -11,6 +11,18 @@ endfunction()
 run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${work}/staging")
 file(RENAME "${work}/staging" "${prefix}")
 
+# An empty or relative entry in a run path would load libraries from the working folder.
+if(NOT TOOLCHAIN)
+  file(GLOB_RECURSE files "${BUILD}/bin/*" "${prefix}/*.so" "${prefix}/*.exe")
+  foreach(file IN LISTS files)
+    execute_process(COMMAND readelf --dynamic "${file}" OUTPUT_VARIABLE tags COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "\\(R(UN)?PATH\\)[^\n]*" run_path "${tags}")
+    if(run_path MATCHES "\\[[^$]|:[^$ ]")
+      message(FATAL_ERROR "${file} looks for libraries in the working folder: ${run_path}")
+    endif()
+  endforeach()
+endif()
+
 run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${work}/host" -G "${GENERATOR}"
   "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-DCMAKE_PREFIX_PATH=${prefix}" "-DHOST_FOLDER=${prefix}/${BINDIR}")
 run("${CMAKE_COMMAND}" --build "${work}/host")
