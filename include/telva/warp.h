@@ -2,10 +2,12 @@
  *
  * The pixel in column i of memory row j lies at (i, j), so y grows upwards in the picture. Sampling is
  * bilinear, alpha included. The edge of the drawn area is blended with what the destination held, and the
- * rest of the destination stays. A picture that misses the destination is a success.
+ * rest of the destination stays. Nothing is written further than 2 pixels from the outline, and a picture
+ * thinner than a pixel fades with its thickness. A picture that misses the destination is a success.
  *
  * A quadrangle is four vertices, each x then y. It fails unless it is finite and strictly convex. The whole
- * of a W x H source is (0, 0), (W, 0), (W, H), (0, H): counter-clockwise from its bottom-left corner. */
+ * of a W x H source is (0, 0), (W, 0), (W, H), (0, H): counter-clockwise from its bottom-left corner. Its far
+ * sides, x = W and y = H, are excluded, so a mirrored quadrangle lands one pixel aside. */
 #ifndef TELVA_WARP_H
 #define TELVA_WARP_H
 

@@ -17,6 +17,7 @@ using Quad = std::array<Point, 4>;
 struct Linear {
   double At(double x, double y) const { return a * x + b * y + c; }
   bool IsFinite() const;
+  bool operator==(const Linear&) const = default;
 
   double a;
   double b;

@@ -1,6 +1,7 @@
 // The warps. Each works out the mapping back from the destination, and one routine draws them all.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 
 #include "ipp/kernels.h"
@@ -53,9 +54,12 @@ class Outline {
         0.5 + 0.5 * (sourceSide.a + sourceSide.b) / (std::abs(sourceSide.a) + std::abs(sourceSide.b));
     const Linear side = back_.Then(sourceSide);
     const double slope = std::hypot(side.a, side.b);
-    sides_[count_] = slope == 0 ? Linear{0, 0, side.c >= 0 ? 1.0 : 0.0}
-                                : Linear{side.a / slope, side.b / slope, side.c / slope + lead};
-    return sides_[count_++].IsFinite();
+    const Edge edge = slope == 0 ? Edge{{0, 0, side.c >= 0 ? 1.0 : 0.0}, 0}
+                                 : Edge{{side.a / slope, side.b / slope, side.c / slope}, lead};
+    sides_[count_++] = {edge.distance.a, edge.distance.b, edge.distance.c + edge.lead};
+    for (size_t i = 0; i < edgeCount_; ++i) LimitBetween(edge, edges_[i]);
+    edges_[edgeCount_++] = edge;
+    return edge.distance.IsFinite();
   }
 
   double Coverage(int x, int y) const {
@@ -78,10 +82,33 @@ class Outline {
   }
 
  private:
+  static constexpr size_t kMaxEdges = 8;
+
+  struct Edge {
+    Linear distance;  // In pixels, and positive on the inside.
+    double lead;      // The coverage on the edge itself.
+  };
+
   std::span<const Linear> Sides() const { return {sides_.data(), count_}; }
 
+  // Two edges that face each other cover a pixel no more than the room between them, which acts as one more
+  // side. It fades a thin picture, and ends a sharp corner, whose fades would meet far beyond the vertex.
+  void LimitBetween(const Edge& first, const Edge& second) {
+    constexpr double kFacing = -1.0 / 3;  // At a corner blunter than this the fades meet within 1.8 pixels.
+    const Linear& p = first.distance;
+    const Linear& q = second.distance;
+    if (p.a * q.a + p.b * q.b > kFacing) return;
+
+    // Edges that both hold their pixels hold the vertex too, and reach as far beyond it as at a right angle.
+    const double reach = std::numbers::sqrt2 * std::max(first.lead + second.lead - 1, 0.0);
+    const Linear room{p.a + q.a, p.b + q.b, p.c + q.c};
+    sides_[count_++] = {room.a, room.b, room.c + reach * std::hypot(room.a, room.b)};
+  }
+
   Projection back_;
-  std::array<Linear, 8> sides_{};
+  std::array<Edge, kMaxEdges> edges_{};
+  size_t edgeCount_ = 0;
+  std::array<Linear, (kMaxEdges + 1) * kMaxEdges / 2> sides_{};  // One for each edge and each pair of edges.
   size_t count_ = 0;
 };
 
@@ -93,10 +120,14 @@ IppStatus Draw(const Images& images, const Projection& back, std::span<const Lin
                            {0, 1, -1.0 * rect.y},
                            {0, -1, 1.0 * rect.y + rect.height}};
   Outline outline(back);
-  for (const auto sides : {std::span<const Linear>(bounds), clip}) {
-    for (const Linear& side : sides) {
-      if (!outline.Add(side)) return ippStsCoeffErr;
-    }
+  for (const Linear& bound : bounds) {
+    if (!outline.Add(bound)) return ippStsCoeffErr;
+  }
+  for (const Linear& side : clip) {
+    // The whole source's quadrangle only repeats the bounds, and every side costs time in each row.
+    const double scale = std::abs(side.a) + std::abs(side.b);
+    if (std::ranges::count(bounds, Linear{side.a / scale, side.b / scale, side.c / scale}) > 0) continue;
+    if (!outline.Add(side)) return ippStsCoeffErr;
   }
 
   const Projection intoRect{back.Then(bounds[0]), back.Then(bounds[2]), back.w};

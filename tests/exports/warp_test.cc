@@ -117,6 +117,47 @@ TEST(Warp, DrawsOnlyTheSourceQuadrangleWithABlendedEdge) {
   EXPECT_TRUE(Matches(dst, Picture::FromBytes({12, 12}, [&](int x, int, int) { return row[x]; })));
 }
 
+TEST(Warp, ASharpCornerEndsAtItsVertex) {
+  const Picture src({100, 100}, {255, 255, 255, 255});
+  const double part[4][2] = {{10, 10}, {90, 20}, {70, 90}, {20, 60}};
+  const Point needle[] = {{0, 0}, {100, 0}, {200, 2}, {100, 2}};
+  for (int i = 0; i < 24; ++i) {
+    // The needle points at (50.5, 50.5) from each direction in turn, and with each of its vertices.
+    const double c = std::cos(i * std::numbers::pi / 12);
+    const double s = std::sin(i * std::numbers::pi / 12);
+    double quad[4][2];
+    for (int k = 0; k < 4; ++k) {
+      const auto [u, v] = needle[(k + i) % 4];
+      quad[k][0] = 50.5 + u * c - v * s;
+      quad[k][1] = 50.5 + u * s + v * c;
+    }
+    const Picture dst({100, 100});
+    ASSERT_EQ(ImageWarpAffineQuad(dst, src, quad) + ImageWarpPerspectQuad(dst, src, quad), 2);
+    const auto nearNeedle = [&](int x, int y) { return (x - 50.5) * c + (y - 50.5) * s >= -2; };
+    const auto clipped = [&](int x, int y) { return nearNeedle(x, y) ? dst(x, y) : Pixel{}; };
+    EXPECT_FALSE(Matches(dst, Picture({100, 100}))) << i;
+    EXPECT_TRUE(Matches(dst, Picture::FromPixels({100, 100}, clipped))) << i;
+  }
+
+  const double outside[4][2] = {{110, 50}, {210, 50}, {310, 52}, {210, 52}};
+  const Picture dst({100, 100});
+  ASSERT_EQ(ImageWarpAffineQuadEx(dst, src, outside, part), 1);
+  EXPECT_TRUE(Matches(dst, Picture({100, 100})));
+}
+
+TEST(Warp, APictureThinnerThanAPixelFadesWithItsThickness) {
+  const Picture src({10, 10}, {200, 200, 200, 200});
+  for (const double thickness : {1e-8, 0.25, 0.5, 1.0}) {
+    for (const double dx : {0.0, 0.3, 0.5}) {
+      const Picture dst({10, 10});
+      ASSERT_EQ(ImageGeometry(dst, src, 0, dx, 0, thickness / 10, 1), 1);
+      int sum = 0;
+      for (int x = 0; x < 10; ++x) sum += dst(x, 5)[0];
+      EXPECT_NEAR(sum, 200 * thickness, 1) << thickness << " at " << dx;
+    }
+  }
+}
+
 TEST(Warp, BadMappingsDrawNothing) {
   const Picture src = Picture::Noise({4, 4});
   const Picture dst({4, 4});
