@@ -1,5 +1,6 @@
 /* Neighbourhood filters, morphology and the outline frame. Alpha is treated like a colour unless a function
- * says otherwise. The time of a call grows with its number of passes, but not with a radius. */
+ * says otherwise. The time of a call grows with its number of passes. A radius costs time and memory only
+ * through the canvas, which is padded by it on every side. */
 #ifndef TELVA_FILTERS_H
 #define TELVA_FILTERS_H
 
@@ -50,7 +51,8 @@ TELVA_API int MorphImage(DibHandle dst, DibHandle src, int op);
 
 /* Replaces the image of `dst` by a layer f pixels larger than `src` on every side, to lie under it: the area
  * whose alpha is above 50, grown by f, rounded and softened, in the one colour B, G, R, A of `color`. The
- * layer holds none of the source's pixels, except that f = 0 gives a plain copy. */
+ * layer holds none of the source's pixels, except that f = 0 gives a plain copy. Nothing is drawn for a shape
+ * that fills less than 1/255 of a square with the side 2f + 1, such as a single pixel at f = 8. */
 TELVA_API int MakeImageFrame(DibHandle dst, DibHandle src, const int color[4], int f);
 
 #endif
