@@ -29,11 +29,16 @@ TELVA_API int DibFill(DibHandle h, uint32_t value);
 
 /* Replaces the image with that of a JPEG or PNG file (on Windows, of any file that the system decodes),
  * always at 32 bits. The content tells the format. No gamma, profile or orientation is applied. A file that
- * is damaged, cut short or larger than 2^28 pixels fails and leaves the handle as it was. */
+ * is damaged, cut short or larger than 2^28 pixels fails and leaves the handle as it was. On Windows,
+ * damage is noticed only as far as the system's decoder reports it. On Linux, zeros behind the compressed
+ * data and a missing end marker or IEND do no harm, as long as the picture is whole without them. */
 TELVA_API int DibLoadFile(DibHandle h, const wchar_t* path);
 
 /* Writes a PNG file with alpha; `mimeType` must be L"image/png". The file appears whole or not at all, and
- * a failure leaves an existing one as it was. */
+ * a failure leaves an existing one as it was. It is written beside the destination and renamed, so the folder
+ * must be writable, and other hard links keep the old content. A file that the caller may not write fails.
+ * On Linux the permissions stay, and so do owner and group where the process may keep them. A symbolic link
+ * stays too, and the file behind it is replaced; a link to nothing, a device or a pipe fails. */
 TELVA_API int DibSaveFile(DibHandle h, const wchar_t* path, const wchar_t* mimeType);
 
 /* The accessors give 0 or null for a null handle and for one without an image. Their pointers are good

@@ -54,7 +54,8 @@ typedef struct ExifInfo {
  *
  * The thumbnail passes through a temporary file in the current directory. If that cannot be written, the
  * result is 0 with `info` filled and `*thumbnail` as it was. A thumbnail for whose pixels there is no memory
- * counts as one that does not decode. */
+ * counts as one that does not decode. So does one that claims more than 2^22 pixels, or whose size cannot be
+ * read from its header, or that is a TIFF stream; no decoder sees these. */
 TELVA_API int GetExifInfo(const wchar_t* path, ExifInfo* info, DibHandle* thumbnail);
 
 #endif

@@ -7,6 +7,7 @@
 
 #include "files/exif_reader.h"
 #include "files/exif_tags.h"
+#include "platform/jpeg_markers.h"
 
 namespace telva {
 namespace {
@@ -67,7 +68,7 @@ class ExifReader::DirectoryWalk {
 
     if (thumbnail.offset != 0 && thumbnail.length != 0 && Holds(thumbnail.offset, thumbnail.length)) {
       info_.ThumbnailData = &data_[thumbnail.offset];
-      info_.ThumbnailSize = thumbnail.length;
+      info_.ThumbnailSize = LengthWithEndMarker(thumbnail);
     }
     return true;
   }
@@ -85,6 +86,16 @@ class ExifReader::DirectoryWalk {
     return offset <= data_.size() && bytes <= data_.size() - offset;
   }
   uint32_t Unsigned32(const uint8_t* p) const { return static_cast<uint32_t>(reader_.Get32(p)); }
+
+  // Some writers leave the end marker, or half of it, out of the length. The decoder of Windows needs it.
+  uint32_t LengthWithEndMarker(Thumbnail thumbnail) const {
+    for (const uint32_t length : {thumbnail.length + 1, thumbnail.length + 2}) {
+      if (!Holds(thumbnail.offset, length)) break;
+      const uint8_t* marker = &data_[thumbnail.offset + length - 2];
+      if (marker[0] == kJpegMarkerLead && marker[1] == kJpegEndOfImage) return length;
+    }
+    return thumbnail.length;
+  }
 
   // Only a link that leaves the data is its parent's fault; what fails behind it is not.
   bool Follow(uint32_t link, int depth) {

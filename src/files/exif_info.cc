@@ -5,6 +5,7 @@
 
 #include "files/exif_reader.h"
 #include "platform/dibcore.h"
+#include "platform/probelib.h"
 #include "platform/temporary_file.h"
 
 using namespace telva;
@@ -12,6 +13,9 @@ using namespace telva;
 namespace {
 
 constexpr size_t kHostBytes = offsetof(ExifInfo, Comment) + sizeof ExifInfo::Comment;
+
+// A few bytes can claim a picture that takes seconds and gigabytes to decode, in the host's own process.
+constexpr int64_t kMaxThumbnailPixels = int64_t{1} << 22;
 
 // Hosts are compiled against this layout.
 static_assert(kHostBytes == 1196 && sizeof(ExifInfo) == 1216);
@@ -50,6 +54,15 @@ static_assert(offsetof(ExifInfo, ExifParsed) == 1212);
 
 void Clear(DibHandle& slot) { DibDestroy(std::exchange(slot, nullptr)); }
 
+bool HasThumbnailSize(const ExifInfo& record, const wchar_t* path) {
+  // A TIFF stream can show one size to the probe and another to the decoder of Windows.
+  if (record.ThumbnailData[0] == 'I' || record.ThumbnailData[0] == 'M') return false;
+
+  int width = 0;
+  int height = 0;
+  return GetImageSize(path, &width, &height) && int64_t{width} * height <= kMaxThumbnailPixels;
+}
+
 // DibCore decodes nothing but files. False leaves the slot as it was.
 bool LoadThumbnail(const ExifInfo& record, DibHandle& slot) try {
   if (record.ThumbnailSize == 0) {
@@ -57,7 +70,7 @@ bool LoadThumbnail(const ExifInfo& record, DibHandle& slot) try {
     return true;
   }
 
-  TemporaryFile file(L"", L".jpg");
+  TemporaryFile file(L"", L"{XXXXXXXX-XXXX-4XXX-8XXX-XXXXXXXXXXXX}.jpg");
   if (!file.Stream() || std::fwrite(record.ThumbnailData, record.ThumbnailSize, 1, file.Stream()) != 1 ||
       !file.Close()) {
     return false;
@@ -65,7 +78,9 @@ bool LoadThumbnail(const ExifInfo& record, DibHandle& slot) try {
 
   if (!slot) slot = DibCreate();
   if (!slot) return false;
-  if (!DibLoadFile(slot, file.Path())) Clear(slot);  // It would still show the previous file's picture.
+  if (!HasThumbnailSize(record, file.Path()) || !DibLoadFile(slot, file.Path())) {
+    Clear(slot);  // It would still show the previous file's picture.
+  }
   return true;
 } catch (const std::exception&) {
   return false;

@@ -24,6 +24,13 @@ constexpr const wchar_t* kPathSeparators = L"/\\:";
 constexpr const wchar_t* kPathSeparators = L"/";
 #endif
 
+// What _wopen is given for an ordinary file.
+#ifdef _WIN32
+constexpr int kNewFilePermissions = _S_IREAD | _S_IWRITE;
+#else
+constexpr int kNewFilePermissions = 0666;  // Before the process's own mask.
+#endif
+
 inline void CloseFile(FILE* file) { std::fclose(file); }
 using File = Owned<FILE, CloseFile>;
 

@@ -7,12 +7,13 @@
 
 namespace telva {
 
-// A new file named "{random GUID}extension", removed again unless it is moved into place. It is created
+// A new file with a random name, removed again unless it is moved into place. It is created
 // exclusively, so nothing that was there before is ever written through or removed.
 class TemporaryFile {
  public:
-  // In the folder of the path `neighbour`: the current directory if that is empty. May throw.
-  TemporaryFile(std::wstring_view neighbour, std::wstring_view extension);
+  // In the folder of the path `neighbour`: the current directory if that is empty. Each X in `name` becomes
+  // a random hexadecimal digit. May throw.
+  TemporaryFile(std::wstring_view neighbour, std::wstring_view name, int permissions = kNewFilePermissions);
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;

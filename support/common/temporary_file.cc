@@ -7,26 +7,23 @@
 namespace telva {
 namespace {
 
-constexpr int kReadWriteForAll = 0666;  // Before the process's own mask.
-
-std::wstring RandomGuid() {
+std::wstring WithRandomDigits(std::wstring_view pattern) {
   std::random_device random;
-  std::wstring guid = L"{XXXXXXXX-XXXX-4XXX-8XXX-XXXXXXXXXXXX}";
-  for (wchar_t& digit : guid) {
+  std::wstring name(pattern);
+  for (wchar_t& digit : name) {
     if (digit == L'X') digit = L"0123456789ABCDEF"[random() % 16];
   }
-  return guid;
+  return name;
 }
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(std::wstring_view neighbour, std::wstring_view extension)
+TemporaryFile::TemporaryFile(std::wstring_view neighbour, std::wstring_view name, int permissions)
     : path_(neighbour.substr(0, neighbour.find_last_of(kPathSeparators) + 1)) {
-  path_.append(RandomGuid()).append(extension);
+  path_.append(WithRandomDigits(name));
 
   // The C runtime of Windows has no exclusive mode for _wfopen.
-  const int descriptor =
-      _wopen(Path(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY | O_NOINHERIT, kReadWriteForAll);
+  const int descriptor = _wopen(Path(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY | O_NOINHERIT, permissions);
   if (descriptor < 0) return;
   exists_ = true;
   stream_.reset(fdopen(descriptor, "wb"));

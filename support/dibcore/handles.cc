@@ -4,6 +4,7 @@
 #include <new>
 
 #include "dibcore/codecs.h"
+#include "dibcore/destination.h"
 #include "platform/bitmap_rows.h"
 #include "platform/dibcore.h"
 #include "platform/temporary_file.h"
@@ -33,8 +34,14 @@ Bitmap ExpandTo32(const Bitmap& image) {
 
 bool SavePng(const Bitmap& image, const wchar_t* path) try {
   if (!image) return false;
-  TemporaryFile file(path, L".tmp");
-  return file.Stream() && EncodePng(image, file.Stream()) && file.Close() && file.MoveTo(path);
+  const auto destination = Destination::Of(path);
+  if (!destination) return false;
+
+  // Windows leaves room for a name of this length in every folder that it creates.
+  TemporaryFile file(destination->path, L"XXXXXXXX.tmp", destination->permissions);
+  if (!file.Stream()) return false;
+  destination->PassRightsTo(file.Stream());
+  return EncodePng(image, file.Stream()) && file.Close() && file.MoveTo(destination->path.c_str());
 } catch (const std::exception&) {
   return false;
 }

@@ -34,8 +34,7 @@ bool Read(png_structp png, png_infop info, FILE* file, Bitmap& image) {
   for (int pass = 0; pass < passes; ++pass) {
     for (int y = 0; y < image.Height(); ++y) png_read_row(png, image.RowFromTop(y), nullptr);
   }
-  png_read_end(png, nullptr);
-  return true;
+  return true;  // The last row has checked the sums of the image data, and nothing behind that matters.
 }
 
 bool Write(png_structp png, png_infop info, FILE* file, const Bitmap& image) {

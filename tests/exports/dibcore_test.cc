@@ -1,9 +1,17 @@
 #include <algorithm>
 #include <climits>
 
+#include "kit/exif.h"
 #include "kit/quarters.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#endif
+
 using namespace kit;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -126,6 +134,73 @@ TEST(DibCore, ABadFileLeavesTheHandleAsItWas) {
   EXPECT_EQ(GetImageInfo(folder.Write(L"huge", huge).c_str(), &size.w, &size.h), 0);
 }
 
+#ifndef _WIN32
+Bytes Dropping(const Bytes& file, ptrdiff_t lastBytes) { return {file.begin(), file.end() - lastBytes}; }
+
+// The bytes in front of the last marker of a kind, and those from it on.
+std::pair<Bytes, Bytes> SplitAt(const Bytes& jpeg, uint8_t code) {
+  const Bytes marker = {0xFF, code};
+  const auto at = std::find_end(jpeg.begin(), jpeg.end(), marker.begin(), marker.end());
+  return {{jpeg.begin(), at}, {at, jpeg.end()}};
+}
+
+TEST(DibCore, AWholePictureLoadsHoweverItIsPaddedOrTrimmed) {
+  const ScratchFolder folder;
+  const auto expectAlike = [&](const Bytes& clean, std::initializer_list<Bytes> files) {
+    const Picture expected = Picture::Empty();
+    ASSERT_EQ(DibLoadFile(expected, folder.Write(L"clean", clean).c_str()), 1);
+    for (const Bytes& file : files) {
+      SCOPED_TRACE(testing::Message() << clean.size() << " bytes, variant " << &file - files.begin());
+      const Picture image = Picture::Empty();
+      EXPECT_EQ(DibLoadFile(image, folder.Write(L"variant", file).c_str()), 1);
+      EXPECT_TRUE(Matches(image, expected));
+    }
+  };
+
+  const Bytes restarts = ReadSample("restarts.jpg");
+  for (const Bytes& jpeg : {ReadSample("baseline.jpg"), ReadSample("progressive.jpg"), restarts,
+                            ReadSample("three_scans.jpg"), FlatJpeg(32, 16)}) {
+    const Bytes data = Dropping(jpeg, 2);
+    expectAlike(jpeg, {Join({data, Bytes(16), kEndOfImage}), Join({data, Bytes(5000), kEndOfImage}),
+                       Join({data, Bytes(2)}), Join({data, Bytes(512)}), Join({data, restarts}),
+                       Dropping(jpeg, 1), data});
+  }
+  const auto [head, tail] = SplitAt(restarts, 0xD1);
+  expectAlike(restarts, {Join({head, Bytes(20), tail})});
+
+  const Bytes flat = FlatJpeg(128, 128);
+  expectAlike(flat, {Dropping(flat, 2), Join({Dropping(flat, 2), Bytes(2)})});
+
+  const Bytes png = ReadSample("rgb8_interlaced.png");
+  expectAlike(png, {Dropping(png, 12), Dropping(png, 5), Join({Dropping(png, 4), Bytes(4)})});
+}
+
+TEST(DibCore, PaddingNeverStandsInForPixels) {
+  const ScratchFolder folder;
+  const auto loads = [&](const Bytes& file) {
+    return DibLoadFile(Picture::Empty(), folder.Write(L"bad", file).c_str());
+  };
+
+  const Bytes baseline = ReadSample("baseline.jpg");
+  const Bytes twoScans = SplitAt(ReadSample("three_scans.jpg"), 0xDA).first;
+  const auto [head, tail] = SplitAt(ReadSample("restarts.jpg"), 0xD1);
+  for (const Bytes& cut :
+       {Dropping(baseline, 3), Dropping(baseline, 22), head, twoScans,
+        SplitAt(ReadSample("progressive.jpg"), 0xDA).first, Dropping(ReadSample("arithmetic.jpg"), 12)}) {
+    SCOPED_TRACE(testing::Message() << cut.size() << " bytes");
+    EXPECT_FALSE(loads(cut));
+    EXPECT_FALSE(loads(Join({cut, baseline})));
+    EXPECT_FALSE(loads(Join({cut, Bytes(2000)})));
+    EXPECT_FALSE(loads(Join({cut, Bytes(2000), kEndOfImage})));
+  }
+  EXPECT_FALSE(loads(Join({twoScans, kEndOfImage})));
+  EXPECT_FALSE(loads(Join({Dropping(head, 8), Bytes(2000), tail})));
+  EXPECT_FALSE(loads(Join({head, Bytes(20, 0x55), tail})));
+  EXPECT_FALSE(loads(Join({Dropping(baseline, 2), Bytes(20, 0x55), Bytes(20), kEndOfImage})));
+  EXPECT_FALSE(loads(Join({Dropping(baseline, 2), Bytes(20, 0x55)})));
+}
+#endif
+
 TEST(DibCore, SavesWithAlphaOverAnOldFile) {
   const ScratchFolder folder;
   const std::wstring path = folder.Write(L"ñ 😀.png", {1, 2, 3});
@@ -147,12 +222,83 @@ TEST(DibCore, SavesWithAlphaOverAnOldFile) {
 TEST(DibCore, AFailedSaveLeavesNoLitter) {
   const ScratchFolder folder;
   const Picture image({4, 4});
-  std::filesystem::create_directory("taken");
+  fs::create_directory("taken");
   EXPECT_EQ(DibSaveFile(image, L"taken", L"image/png"), 0);
   EXPECT_EQ(DibSaveFile(image, L"missing/a.png", L"image/png"), 0);
   EXPECT_EQ(DibSaveFile(image, L"a.jpg", L"image/jpeg"), 0);
   EXPECT_EQ(DibSaveFile(Picture::Empty(), L"a.png", L"image/png"), 0);
   EXPECT_EQ(folder.FileCount(), 1U);
+}
+
+const Bytes kOldFile = {'o', 'l', 'd'};
+
+int SaveTo(const wchar_t* path) { return DibSaveFile(Picture({4, 4}), path, L"image/png"); }
+
+#ifdef _WIN32
+int SaveAsOrdinaryUser(const wchar_t* path) { return SaveTo(path); }
+#else
+constexpr uid_t kNobody = 65534;
+
+// Root may write anything.
+int SaveAsOrdinaryUser(const wchar_t* path) {
+  fs::permissions(".", fs::perms::all);
+  const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;
+  const int saved = SaveTo(path);
+  EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+  return saved;
+}
+
+TEST(DibCore, ASaveGoesThroughALinkToAFileOnly) {
+  const ScratchFolder folder;
+  fs::create_directory("links");
+  folder.Write(L"file", kOldFile);
+  ASSERT_EQ(mkfifo("pipe", 0666), 0);
+  const std::pair<std::wstring, int> cases[] = {
+      {L"../file", 1}, {L"../missing", 0}, {L"../pipe", 0}, {L"link", 0}};
+  for (const auto& [target, result] : cases) {
+    fs::create_symlink(target, "links/link");
+    EXPECT_EQ(SaveTo(L"links/link"), result);
+    EXPECT_TRUE(fs::is_symlink("links/link") && fs::remove("links/link") && fs::is_empty("links"));
+  }
+  EXPECT_EQ(DibLoadFile(Picture::Empty(), L"file"), 1);
+  EXPECT_TRUE(fs::is_fifo("pipe"));
+  EXPECT_EQ(folder.FileCount(), 3U);
+}
+
+TEST(DibCore, ASaveKeepsWhoMayUseTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can give files away.";
+  const ScratchFolder folder;
+  const auto protection = [] {
+    struct stat file {};
+    stat("file", &file);
+    return std::array{file.st_uid, file.st_gid, file.st_mode & ALLPERMS};
+  };
+  folder.Write(L"file", kOldFile);
+  ASSERT_EQ(chown("file", kNobody, 4321) + chmod("file", 0664), 0);
+  EXPECT_EQ(SaveTo(L"file"), 1);
+  EXPECT_EQ(protection(), (std::array{kNobody, 4321U, 0664U}));
+
+  // This user is not in the group, and another group must not get its rights.
+  EXPECT_EQ(SaveAsOrdinaryUser(L"file"), 1);
+  EXPECT_EQ(protection(), (std::array{kNobody, getegid(), 0644U}));
+
+  // The owner and user 7 may read and write, and the group nothing, though the mode shows 0660.
+  const uint32_t list[] = {2, 0x60001, ~0U, 0x60002, 7, 0x04, ~0U, 0x60010, ~0U, 0x20, ~0U};
+  if (setxattr("file", "system.posix_acl_access", list, sizeof list, 0) != 0) return;
+  EXPECT_EQ(SaveTo(L"file"), 1);
+  EXPECT_EQ(getxattr("file", "system.posix_acl_access", nullptr, 0), ssize_t{sizeof list});
+}
+#endif
+
+TEST(DibCore, ASaveLeavesAReadOnlyFile) {
+  const ScratchFolder folder;
+  folder.Write(L"file", kOldFile);
+  fs::permissions("file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(SaveAsOrdinaryUser(L"file"), 0);
+  EXPECT_EQ(SaveAsOrdinaryUser(L"other"), 1);
+  EXPECT_EQ(ReadFile(L"file"), kOldFile);
+  EXPECT_EQ(folder.FileCount(), 2U);
+  fs::permissions("file", fs::perms::owner_all);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 
 constexpr Size kThumbnailSize{kSampleWidth, kSampleHeight};
 
-Bytes CameraFile(const Bytes& thumbnail) {
-  return WithExif(ReadSample("gray.jpg"), CameraExif(kBigEndian, thumbnail));
+Bytes CameraFile(const Bytes& thumbnail, size_t uncountedBytes = 0) {
+  return WithExif(ReadSample("gray.jpg"), CameraExif(kBigEndian, thumbnail, uncountedBytes));
 }
 
 TEST(GetExifInfo, GivesEveryFieldAndNotAByteMore) {
@@ -93,6 +93,39 @@ TEST(GetExifInfo, TheSlotHoldsThisFilesThumbnailOrNothing) {
     EXPECT_EQ(GetExifInfo(folder.Write(L"other.jpg", CameraFile(unusable)).c_str(), nullptr, &slot), 1);
     EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(folder.FileCount(), 2U);
+  }
+}
+
+TEST(GetExifInfo, AnOversizedThumbnailCountsAsUndecodable) {
+  const ScratchFolder folder;
+  DibHandle slot = nullptr;
+  EXPECT_EQ(GetExifInfo(folder.Write(L"a", CameraFile(FlatJpeg(2048, 2048))).c_str(), nullptr, &slot), 1);
+  EXPECT_EQ(DibGetWidth(slot), 2048);
+
+  const Bytes oversized = FlatJpeg(2064, 2048);
+  ExifInfo info{};
+  EXPECT_EQ(GetExifInfo(folder.Write(L"a", CameraFile(oversized)).c_str(), &info, &slot), 1);
+  EXPECT_EQ(info.IsoSpeed, 400);
+  EXPECT_EQ(slot, nullptr);
+  EXPECT_EQ(DibLoadFile(Picture(DibCreate()), folder.Write(L"a", oversized).c_str()), 1);
+
+  // A white fax with two widths.
+  ExifBuilder b;
+  const Bytes block = b.Finish({b.Long(256, 4096), b.Long(256, 1), b.Long(257, 2048), b.Short(259, 4),
+                                b.Short(262, 0), b.Long(273, b.Append(Bytes(300, 0xFF))), b.Long(279, 300)});
+  const Bytes tiff(block.begin() + 6, block.end());
+  EXPECT_EQ(GetExifInfo(folder.Write(L"a", CameraFile(tiff)).c_str(), nullptr, &slot), 1);
+  EXPECT_EQ(slot, nullptr);
+}
+
+TEST(GetExifInfo, APaddedThumbnailLoadsAndSoDoesOneWithAShortLength) {
+  const ScratchFolder folder;
+  const Bytes jpeg = ReadSample("baseline.jpg");
+  const Bytes padded = Join({Bytes(jpeg.begin(), jpeg.end() - 2), Bytes(32), kEndOfImage});
+  for (const Bytes& file : {CameraFile(padded), CameraFile(jpeg, 1), CameraFile(jpeg, 2)}) {
+    DibHandle slot = nullptr;
+    EXPECT_EQ(GetExifInfo(folder.Write(L"a", file).c_str(), nullptr, &slot), 1);
+    EXPECT_TRUE(ShowsSample(Picture(slot), kThumbnailSize));
   }
 }
 

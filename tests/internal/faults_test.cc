@@ -1,6 +1,7 @@
 // Running out of memory and out of disk space.
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include "harness/allocator.h"
@@ -9,6 +10,7 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using namespace kit;
@@ -177,6 +179,27 @@ TEST(OutOfSpace, ASaveLeavesTheOldFileAndNoOther) {
       EXPECT_EQ(folder.FileCount(), 2U);
     }
   }
+}
+
+// The signal for a refused write is the one moment at which the temporary file can be looked at.
+TEST(OutOfSpace, TheTemporaryFileIsPrivateAndHasAShortName) {
+  const ScratchFolder folder;
+  folder.Write(L"out.png", kOldFile);
+  chmod("out.png", 0600);
+  static std::string link;
+  static std::array<char, PATH_MAX> path;
+  static struct stat status;
+  link = "/proc/self/fd/" + std::to_string(FirstFreeDescriptor());
+  path = {};
+  {
+    const FileSizeLimit limit(0);
+    std::signal(SIGXFSZ, [](int) {
+      if (readlink(link.c_str(), path.data(), path.size() - 1) > 0) stat(path.data(), &status);
+    });
+    DibSaveFile(Picture({4, 4}), L"out.png", L"image/png");
+  }
+  EXPECT_EQ(status.st_mode, S_IFREG | 0600U);
+  EXPECT_LE(std::filesystem::path(path.data()).filename().string().size(), 12U);
 }
 
 TEST(OutOfSpace, AThumbnailFailsAndLeavesNoFile) {

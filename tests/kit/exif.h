@@ -25,6 +25,16 @@ inline Bytes Segment(uint8_t marker, const Bytes& payload = {}) {
 }
 
 inline const Bytes kStartOfImage = {0xFF, 0xD8};
+inline const Bytes kEndOfImage = {0xFF, 0xD9};
+
+// Plain gray, with sides that are multiples of 16. Each block is two bits, and all of them are 0.
+inline Bytes FlatJpeg(int width, int height) {
+  const auto number = [](int n) { return Bytes{static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)}; };
+  const auto oneCode = [](uint8_t table) { return Segment(0xC4, Join({{table, 1}, Bytes(16)})); };
+  return Join({kStartOfImage, Segment(0xDB, Join({{0}, Bytes(64, 1)})),
+               Segment(0xC0, Join({{8}, number(height), number(width), {1, 1, 0x11, 0}})), oneCode(0x00),
+               oneCode(0x10), Segment(0xDA, {1, 1, 0, 0, 63, 0}), Bytes(width * height / 256), kEndOfImage});
+}
 
 // A block is written from its leaves up: each call appends, and gives the offset to refer to.
 class ExifBuilder {
@@ -95,7 +105,7 @@ class ExifBuilder {
 };
 
 // Every field with a value of its own, among tags that are to be stepped over.
-inline Bytes CameraExif(ByteOrder order, const Bytes& thumbnail) {
+inline Bytes CameraExif(ByteOrder order, const Bytes& thumbnail, size_t uncountedBytes = 0) {
   using namespace std::string_view_literals;
   ExifBuilder b(order);
   const uint32_t gps = b.Directory({b.Ascii(0x010F, "Not the maker")});
@@ -125,8 +135,8 @@ inline Bytes CameraExif(ByteOrder order, const Bytes& thumbnail) {
       b.Ratio(0xA20F, 2100, 1),
       b.Short(0xA210, 2),
   });
-  const uint32_t next = b.Directory(
-      {b.Ratio(0x011B, 72, 1), b.Long(0x0201, b.Append(thumbnail)), b.Long(0x0202, thumbnail.size())});
+  const uint32_t next = b.Directory({b.Ratio(0x011B, 72, 1), b.Long(0x0201, b.Append(thumbnail)),
+                                     b.Long(0x0202, thumbnail.size() - uncountedBytes)});
   return b.Finish(
       {b.Ascii(0x010F, "Maker\0"sv), b.Ascii(0x0110, "M1\0"sv), b.Short(0x0112, 6), b.Ratio(0x011A, 300, 1),
        b.Ratio(0x011B, 300, 1), b.Short(0x0128, 3), b.Long(0x8769, exif), b.Long(0x8825, gps)},

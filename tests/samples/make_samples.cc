@@ -42,7 +42,9 @@ void Save(const char* name, const Bytes& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes Jpeg(const Quarters& quarters, J_COLOR_SPACE space, bool progressive = false) {
+enum Coding { kBaseline, kProgressive, kRestarts, kScanPerComponent, kArithmetic };
+
+Bytes Jpeg(const Quarters& quarters, J_COLOR_SPACE space, Coding coding = kBaseline) {
   jpeg_compress_struct jpeg{};
   jpeg_error_mgr errors{};
   jpeg.err = jpeg_std_error(&errors);
@@ -57,7 +59,14 @@ Bytes Jpeg(const Quarters& quarters, J_COLOR_SPACE space, bool progressive = fal
   jpeg.in_color_space = space;
   jpeg_set_defaults(&jpeg);
   jpeg_set_quality(&jpeg, 95, TRUE);
-  if (progressive) jpeg_simple_progression(&jpeg);
+  if (coding == kProgressive) jpeg_simple_progression(&jpeg);
+  if (coding == kRestarts) jpeg.restart_interval = 2;
+  if (coding == kArithmetic) jpeg.arith_code = TRUE;
+  const jpeg_scan_info scans[] = {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+  if (coding == kScanPerComponent) {
+    jpeg.scan_info = scans;
+    jpeg.num_scans = std::size(scans);
+  }
   jpeg_start_compress(&jpeg, TRUE);
   for (int y = 0; y < kSampleHeight; ++y) {
     Bytes row = Row(quarters, y);
@@ -102,13 +111,16 @@ void SavePng(const char* name, const Quarters& quarters, int type, int depth, Ex
 
 int main() {
   Save("baseline.jpg", Jpeg(kRgb, JCS_RGB));
-  Save("progressive.jpg", Jpeg(kRgb, JCS_RGB, true));
+  Save("progressive.jpg", Jpeg(kRgb, JCS_RGB, kProgressive));
+  Save("restarts.jpg", Jpeg(kRgb, JCS_RGB, kRestarts));
+  Save("three_scans.jpg", Jpeg(kRgb, JCS_RGB, kScanPerComponent));
+  Save("arithmetic.jpg", Jpeg(kRgb, JCS_RGB, kArithmetic));
   Save("gray.jpg", Jpeg(kGray, JCS_GRAYSCALE));
   Save("cmyk.jpg", Jpeg(kInvertedCmyk, JCS_CMYK));
   Save("exif_little.jpg",
        kit::WithExif(Jpeg(kGray, JCS_GRAYSCALE), kit::CameraExif(kit::kLittleEndian, Jpeg(kRgb, JCS_RGB))));
-  Save("exif_big.jpg",
-       kit::WithExif(Jpeg(kRgb, JCS_RGB, true), kit::CameraExif(kit::kBigEndian, Jpeg(kRgb, JCS_RGB))));
+  Save("exif_big.jpg", kit::WithExif(Jpeg(kRgb, JCS_RGB, kProgressive),
+                                     kit::CameraExif(kit::kBigEndian, Jpeg(kRgb, JCS_RGB))));
 
   SavePng("rgb8.png", kRgb, PNG_COLOR_TYPE_RGB, 8);
   SavePng("rgb8_interlaced.png", kRgb, PNG_COLOR_TYPE_RGB, 8, kInterlaced);
