@@ -7,8 +7,8 @@
 
 namespace telva {
 
-// A new file with a random name, removed again unless it is moved into place. It is created
-// exclusively, so nothing that was there before is ever written through or removed.
+// A new file with a random name, removed again unless it is moved into place. It is created exclusively,
+// so nothing that was there before is ever written through or removed.
 class TemporaryFile {
  public:
   // In the folder of the path `neighbour`: the current directory if that is empty. Each X in `name` becomes
